@@ -1,0 +1,164 @@
+#include "cuppingsheet.h"
+
+#include "exportframe.h"
+
+#include "series.h"
+
+#include "format.h"
+#include "panel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+VARIANT EXCEL_RangeAddress;
+VARIANT EXCEL_SaveName;
+ERRORINFO EXCEL_ErrorInfo;
+
+namespace {
+
+constexpr const char *kHeader[] = {
+    "Item",       "Date",    "Time",     "Roasted Degree", "Whole Bean/Ground", "Sample Name",
+    "Roster",     "Fragrance", "Aroma",  "Flavor",         "Fragrance/Aroma",   "Flavor",
+    "Aftertaste", "Acidity", "Body",     "Uniformity",     "Balance",           "Clean Up",
+    "Sweetness",  "Overall", "Total Score", "Cupper"};
+constexpr int kColumns = sizeof kHeader / sizeof kHeader[0];
+constexpr int kValueHolders = 2000;
+constexpr int kLastRangeRow = 202;
+constexpr char kSaveExtension[] = ".xls";
+
+// Copies characters from..to-1 of the path as a text: a zero byte ends it.
+void copyText(char *target, std::size_t size, const char *path, int from, int to) {
+    std::size_t length = 0;
+    for (int i = from; i < to && length + 1 < size && path[i] != '\0'; ++i)
+        target[length++] = path[i];
+    target[length] = '\0';
+}
+
+bool writeText(VARIANT *holder, int row, int column, const char *text) {
+    CA_VariantSetCString(holder, text);
+    return Excel_RangeSetItem(EXCEL_Range, &EXCEL_ErrorInfo, CA_VariantInt(row),
+                              CA_VariantInt(column), *holder) >= 0;
+}
+
+bool writeHeader(VARIANT *holder) {
+    char cellText[30] = {};
+    for (int column = 1; column <= kColumns; ++column) {
+        Fmt(cellText, "%s", kHeader[column - 1]);
+        if (!writeText(holder, 1, column, cellText))
+            return false;
+    }
+    return true;
+}
+
+// A failed data cell stops neither the rows nor the save.
+void writeRecord(VARIANT *holder, int n) {
+    const int row = n + 2;
+    char cellText[30] = {};
+    Excel_RangeSetItem(EXCEL_Range, &EXCEL_ErrorInfo, CA_VariantInt(row), CA_VariantInt(1),
+                       CA_VariantInt(n + 1));
+    FormatDateCell(cellText, Year_file_ARRAY[n], Month_file_ARRAY[n], Day_file_ARRAY[n]);
+    writeText(holder, row, 2, cellText);
+    FormatTimeCell(cellText, Hour_file_ARRAY[n], Min_file_ARRAY[n], Sec_file_ARRAY[n]);
+    writeText(holder, row, 3, cellText);
+    FormatValueCell(cellText, T10CORVAN_file_ARRAY[n]);
+    writeText(holder, row, 4, cellText);
+    writeText(holder, row, 5, FormCellText(Bean_file_ARRAY[n]));
+}
+
+bool openRange() {
+    char cellText[30] = {};
+    char address[30] = {};
+    Fmt(cellText, "%s<%d", kLastRangeRow);
+    Fmt(address, "%s%s", "A1:X", cellText);
+    CA_VariantSetCString(&EXCEL_RangeAddress, address);
+    if (Excel_WorksheetRange(EXCEL_Worksheet, nullptr, EXCEL_RangeAddress,
+                             CA_DefaultValueVariant(), &EXCEL_Range) < 0)
+        return false;
+    return Excel_RangeActivate(EXCEL_Range, &EXCEL_ErrorInfo, nullptr) >= 0;
+}
+
+void save(const char *saveBase) {
+    char saveName[kPathSize] = {};
+    if (std::strlen(saveBase) + sizeof kSaveExtension > sizeof saveName) {
+        char message[kPathSize + 200] = {};
+        Fmt(message, "The cupping sheet was not saved: the name %s%s is longer than %d bytes. "
+                     "Read the file from a shorter path and export again.",
+            saveBase, kSaveExtension, kPathSize - 1);
+        ShowOperatorMessage("Cupping sheet not saved", message);
+        return;
+    }
+    Fmt(saveName, "%s%s", saveBase, kSaveExtension);
+    CA_VariantSetCString(&EXCEL_SaveName, saveName);
+    const VARIANT missing = CA_DefaultValueVariant();
+    Excel_WorkbookSaveAs(EXCEL_Workbook, nullptr, EXCEL_SaveName, missing, missing, missing,
+                         missing, missing, 1, missing, missing, missing, missing);
+}
+
+void writeAndSave(VARIANT *block, const char *saveBase) {
+    if (!openRange() || !writeHeader(&block[0]))
+        return;
+    for (int n = 0; n < No_Size; ++n)
+        writeRecord(&block[0], n);
+    save(saveBase);
+}
+
+} // namespace
+
+PathSplit SplitReadFilePath(const char (&path)[kPathSize]) {
+    PathSplit split{0, 0};
+    for (int i = 0; i + 4 <= kPathSize; ++i) {
+        if (std::memcmp(path + i, "_APP", 4) == 0) {
+            split.start = i + 5; // after "_APP" and the folder separator that follows it
+        } else if (std::memcmp(path + i, ".txt", 4) == 0) {
+            split.end = i;
+            break;
+        }
+    }
+    return split;
+}
+
+void FormatDateCell(char (&text)[30], int year, int month, int day) {
+    Fmt(text, "%d/%d/%d", year, month, day);
+}
+
+void FormatTimeCell(char (&text)[30], int hour, int minute, int second) {
+    Fmt(text, "%d:%d:%d", hour, minute, second);
+}
+
+void FormatValueCell(char (&text)[30], int tenths) {
+    const int whole = tenths / 10;
+    Fmt(text, "%d.%d", whole, tenths - 10 * whole);
+}
+
+const char *FormCellText(char form) {
+    return form == 'W' ? "Whole Bean" : form == 'G' ? "Ground" : "N/A";
+}
+
+int Record_Data() {
+    Excel_SheetsItem(EXCEL_Sheets, nullptr, CA_VariantInt(1), &EXCEL_Worksheet);
+    Excel_WorksheetActivate(EXCEL_Worksheet, nullptr);
+
+    const PathSplit split = SplitReadFilePath(Read_file_path);
+    char saveBase[kPathSize] = {};
+    char sheetName[kPathSize] = {};
+    copyText(saveBase, sizeof saveBase, Read_file_path, 0, split.end);
+    copyText(sheetName, sizeof sheetName, Read_file_path, split.start, split.end);
+    // The spreadsheet cuts a long name and refuses one it cannot use; the
+    // sheet then keeps its default name.
+    Excel_SetProperty(EXCEL_Worksheet, nullptr, Excel_WorksheetName, sheetName);
+
+    auto *block = static_cast<VARIANT *>(std::calloc(kValueHolders, sizeof(VARIANT)));
+    if (block == nullptr)
+        ShowOperatorMessage("Cupping sheet not saved", "There was not enough memory to export.");
+    else
+        writeAndSave(block, saveBase);
+
+    for (int i = 0; block != nullptr && i < kValueHolders; ++i)
+        CA_VariantClear(&block[i]);
+    std::free(block);
+    CA_VariantClear(&EXCEL_SaveName);
+    CA_VariantClear(&EXCEL_RangeAddress);
+    ClearObjHandle(&EXCEL_Range);
+    return 0;
+}

@@ -1,0 +1,28 @@
+// The export button: one cupping-sheet workbook per press.
+//
+// SAVE_DATA starts a spreadsheet application object, has Record_Data write
+// and save the sheet, and releases every object handle again; the handles
+// live only within one export and are 0 between exports.
+#pragma once
+
+#include "spreadsheet.h"
+
+extern CAObjHandle EXCEL_App;       // the application object
+extern CAObjHandle EXCEL_Workbooks; // its workbook collection
+extern CAObjHandle EXCEL_Workbook;  // the workbook added for this export
+extern CAObjHandle EXCEL_Sheets;    // the sheets of that workbook
+extern CAObjHandle EXCEL_Worksheet; // its first worksheet (Record_Data)
+extern CAObjHandle EXCEL_Range;     // the writing range (Record_Data, released there)
+
+// Callback of the export button.
+int SAVE_DATA(int panel, int control, int event, void *callbackData, int eventData1,
+              int eventData2);
+
+// Starts the application, shows it and adds a workbook; returns the status
+// of the last call.
+HRESULT Open_Excel();
+// Discards every handle, the worksheet first and the application last.
+HRESULT ReleaseExcel();
+// Discards the handle at `handle` and sets it to 0; 0 and nothing done when
+// the address is null or the handle is already 0.
+HRESULT ClearObjHandle(CAObjHandle *handle);

@@ -1,0 +1,106 @@
+// Writing the log file so that no received byte is lost.
+//
+// Every write goes through one queue. A write that fails stays at its head,
+// with everything after it, until a later tick can write it; the file is cut
+// back to its length before the failed write, so no byte is ever on disk
+// twice.
+#include "logfile.h"
+#include "logwriter_p.h"
+
+#include "clockfiles.h"
+#include "globals.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+struct PendingWrite {
+    std::string name;
+    std::string bytes;
+};
+
+std::deque<PendingWrite> pending;
+std::string problem;
+
+std::string trimmedName(const std::string &name) {
+    std::string trimmed = name;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    return trimmed;
+}
+
+// Appends one queued write; returns "" or the reason it failed.
+std::string writeToFile(const PendingWrite &write) {
+    // Opening for appending creates a missing file and never truncates one.
+    Log_file = OpenFile(write.name.c_str(), "a");
+    if (Log_file == nullptr)
+        return LastFileErrorText();
+    std::fseek(Log_file, 0, SEEK_END);
+    const long before = std::ftell(Log_file);
+    const std::size_t written = std::fwrite(write.bytes.data(), 1, write.bytes.size(), Log_file);
+    std::string reason;
+    if (written != write.bytes.size() || std::fflush(Log_file) != 0) {
+        reason = std::strerror(errno);
+        if (before >= 0)
+            (void)ftruncate(fileno(Log_file), before);
+    }
+    // Once the flush succeeded the bytes are the kernel's; a failing close
+    // must not make them be written a second time.
+    std::fclose(Log_file);
+    Log_file = nullptr;
+    return reason;
+}
+
+void describeFailure(const PendingWrite &write, const std::string &reason) {
+    problem = "Cannot write the log file " + trimmedName(write.name) + " (" + reason + "). " +
+              std::to_string(LogFileBytesWaiting()) +
+              " bytes are kept and will be written as soon as possible.";
+}
+
+} // namespace
+
+void queueLogWrite(const char *name, const char *bytes, int count) {
+    if (!pending.empty() && pending.back().name == name) {
+        pending.back().bytes.append(bytes, static_cast<std::size_t>(count));
+        return;
+    }
+    pending.push_back({name, std::string(bytes, static_cast<std::size_t>(count))});
+}
+
+void queueClosingLine(const char *name, const char *timeText, const char *dateText) {
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "%10s  %s\n", timeText, dateText);
+    queueLogWrite(name, line, length);
+}
+
+bool flushLogWrites() {
+    while (!pending.empty()) {
+        const std::string reason = writeToFile(pending.front());
+        if (!reason.empty()) {
+            describeFailure(pending.front(), reason);
+            return false;
+        }
+        pending.pop_front();
+    }
+    problem.clear();
+    return true;
+}
+
+bool AppendToLogFile(const char *bytes, int count) {
+    queueLogWrite(Log_file_path, bytes, count);
+    return flushLogWrites();
+}
+
+const char *LogFileProblem() { return problem.c_str(); }
+
+long LogFileBytesWaiting() {
+    long waiting = 0;
+    for (const PendingWrite &write : pending)
+        waiting += static_cast<long>(write.bytes.size());
+    return waiting;
+}

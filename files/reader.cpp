@@ -1,0 +1,47 @@
+// Reading a measurement file: from the operator's choice or after a tick.
+#include "reader.h"
+
+#include "recordscan.h"
+#include "series.h"
+
+#include "clockfiles.h"
+#include "panel.h"
+#include "panel_ids.h"
+
+#include <cstring>
+
+namespace {
+
+// The file's bytes as loaded. Only the first 100000 bytes of a longer file
+// are read; a load that fails leaves zeros, never bytes of an earlier file.
+char Read_file_buffer[kReadFileBufferSize];
+
+long loadFile(const char *name) {
+    long size = 0;
+    GetFileInfo(name, &size);
+    if (size > kReadFileBufferSize)
+        size = kReadFileBufferSize;
+    std::memset(Read_file_buffer, 0, sizeof Read_file_buffer);
+    if (size > 0 && FileToArray(name, Read_file_buffer, 0, static_cast<int>(size), 1, 0, 0, 0) < 0)
+        std::memset(Read_file_buffer, 0, sizeof Read_file_buffer);
+    return size;
+}
+
+} // namespace
+
+void ReadFileAndPlot(const char (&path)[kPathSize]) {
+    std::memcpy(Read_file_path, path, kPathSize);
+    Read_file_path[kPathSize - 1] = '\0';
+    SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
+    const long size = loadFile(Read_file_path);
+    ScanMeasurement(Read_file_buffer, size);
+}
+
+int Read_File(int, int, int event, void *, int, int) {
+    if (event != EVENT_COMMIT)
+        return 0;
+    char path[kPathSize] = {};
+    if (FileSelectPopup("", "*.txt", "*.txt", "Name of File to Read", 0, 0, 1, 1, 0, path) > 0)
+        ReadFileAndPlot(path);
+    return 0;
+}

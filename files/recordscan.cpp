@@ -1,0 +1,175 @@
+// The passes over a measurement file.
+//
+// A file is read as a sequence of markers, each found by its own scan from
+// the position where the last found marker began, plus one:
+//
+//   Data:002                        "ta:"  the announced count (digits at +3..+5)
+//   NO001                           "NO"   the record number (+2..+4)
+//   Date:2026/12/06                 "te:"  year +3..+6, month +8..+9, day +11..+12
+//   Time:09:05:03                   "me:"  hour +3..+4, minute +6..+7, second +9..+10
+//   Colour on: 65.3                 "on:"  a value with its point at +4, +5 or +6
+//   Whole Bean                      "Who", "Gro" or "No_"
+//
+// Each pass runs the six scans in that order and takes at most one record;
+// a file gives one pass per whole 64 bytes. Values land in the slot of the
+// last record number read, so a file holding several downloads yields the
+// last of them.
+#include "recordscan.h"
+
+#include "helpers.h"
+#include "series.h"
+
+#include <cstring>
+
+namespace {
+
+enum Scan { kCount, kRecord, kDate, kTime, kValue, kForm, kScans };
+
+constexpr long kBytesPerPass = 64;
+
+class Scanner {
+public:
+    Scanner(const char *bytes, long size) : bytes_(bytes), size_(size) {}
+
+    void run() {
+        const long passes = size_ / kBytesPerPass;
+        for (long pass = 0; pass < passes; ++pass)
+            if (!runPass())
+                break; // nothing found: every later pass would find nothing either
+    }
+
+private:
+    char at(long i) const { return i >= 0 && i < size_ ? bytes_[i] : '\0'; }
+
+    bool matches(long i, const char *marker) const {
+        for (long k = 0; marker[k] != '\0'; ++k)
+            if (at(i + k) != marker[k])
+                return false;
+        return true;
+    }
+
+    bool matchesScan(Scan scan, long i) const {
+        switch (scan) {
+        case kCount: return matches(i, "ta:");
+        case kRecord: return matches(i, "NO");
+        case kDate: return matches(i, "te:");
+        case kTime: return matches(i, "me:");
+        case kValue: return matches(i, "on:");
+        default: return matches(i, "Who") || matches(i, "Gro") || matches(i, "No_");
+        }
+    }
+
+    // First match of `scan` at or after the resume position, or -1. The
+    // resume position only grows, so the last search's answer still holds
+    // while it lies ahead; this keeps a pass from rescanning the whole file
+    // for a marker that is already known to be absent.
+    long find(Scan scan) {
+        Search &last = searches_[scan];
+        if (last.from >= 0 && last.from <= resume_ && (last.match < 0 || last.match >= resume_))
+            return last.match;
+        last.from = resume_;
+        last.match = -1;
+        for (long i = resume_; i < size_; ++i)
+            if (matchesScan(scan, i)) {
+                last.match = i;
+                break;
+            }
+        return last.match;
+    }
+
+    int digits3(long i) const { return C2DecConverter('\0', at(i), at(i + 1), at(i + 2)); }
+    int digits2(long i) const { return C2DecConverter('\0', '\0', at(i), at(i + 1)); }
+
+    // Slot of the current record, or -1 when it has none (number 0, above
+    // 200, or no record number read yet).
+    int slot() const { return record_ >= 1 && record_ <= kMaxRecords ? record_ - 1 : -1; }
+
+    bool runPass() {
+        bool found = false;
+        for (int scan = kCount; scan < kScans; ++scan) {
+            const long position = find(static_cast<Scan>(scan));
+            if (position < 0)
+                continue;
+            store(static_cast<Scan>(scan), position);
+            resume_ = position + 1;
+            found = true;
+        }
+        return found;
+    }
+
+    void store(Scan scan, long m) {
+        const int n = slot();
+        switch (scan) {
+        case kCount: {
+            const int count = digits3(m + 3);
+            No_Size = count > kMaxRecords ? kMaxRecords : count;
+            break;
+        }
+        case kRecord: record_ = digits3(m + 2); break;
+        case kDate:
+            if (n >= 0) {
+                Year_file_ARRAY[n] = C2DecConverter(at(m + 3), at(m + 4), at(m + 5), at(m + 6));
+                Month_file_ARRAY[n] = digits2(m + 8);
+                Day_file_ARRAY[n] = digits2(m + 11);
+            }
+            break;
+        case kTime:
+            if (n >= 0) {
+                Hour_file_ARRAY[n] = digits2(m + 3);
+                Min_file_ARRAY[n] = digits2(m + 6);
+                Sec_file_ARRAY[n] = digits2(m + 9);
+            }
+            break;
+        case kValue: storeValue(n, m); break;
+        default:
+            if (n >= 0)
+                Bean_file_ARRAY[n] = matches(m, "Who") ? 'W' : matches(m, "Gro") ? 'G' : 'N';
+            break;
+        }
+    }
+
+    // One decimal place, with one to three integer digits before the point.
+    void storeValue(int n, long m) {
+        int value = -1;
+        if (at(m + 4) == '.')
+            value = C2DecConverter('\0', '\0', at(m + 3), at(m + 5));
+        else if (at(m + 5) == '.')
+            value = C2DecConverter('\0', at(m + 3), at(m + 4), at(m + 6));
+        else if (at(m + 6) == '.')
+            value = C2DecConverter(at(m + 3), at(m + 4), at(m + 5), at(m + 7));
+        if (n >= 0 && value >= 0)
+            T10CORVAN_file_ARRAY[n] = value;
+    }
+
+    struct Search {
+        long from = -1;
+        long match = -1;
+    };
+
+    const char *bytes_;
+    long size_;
+    long resume_ = 0;
+    int record_ = 0;
+    Search searches_[kScans];
+};
+
+void clearSeries() {
+    std::memset(Year_file_ARRAY, 0, sizeof Year_file_ARRAY);
+    std::memset(Month_file_ARRAY, 0, sizeof Month_file_ARRAY);
+    std::memset(Day_file_ARRAY, 0, sizeof Day_file_ARRAY);
+    std::memset(Hour_file_ARRAY, 0, sizeof Hour_file_ARRAY);
+    std::memset(Min_file_ARRAY, 0, sizeof Min_file_ARRAY);
+    std::memset(Sec_file_ARRAY, 0, sizeof Sec_file_ARRAY);
+    std::memset(T10CORVAN_file_ARRAY, 0, sizeof T10CORVAN_file_ARRAY);
+    std::memset(Bean_file_ARRAY, 0, sizeof Bean_file_ARRAY);
+    No_Size = 0;
+}
+
+} // namespace
+
+void ScanMeasurement(const char *bytes, long size) {
+    clearSeries();
+    if (bytes == nullptr || size <= 0)
+        return;
+    Scanner(bytes, size > long{kReadFileBufferSize} ? long{kReadFileBufferSize} : size).run();
+}

@@ -1,0 +1,46 @@
+#include "send.h"
+
+#include "receive.h"
+
+#include "globals.h"
+
+#include "format.h"
+#include "panel.h"
+#include "panel_ids.h"
+#include "serial.h"
+
+#include <cstring>
+
+namespace {
+
+void dim(int control) { SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, 1); }
+
+// A failed write is not retried (the analyser would see a command twice),
+// but the operator is told, since no answer will come.
+void reportFailedWrite(int status) {
+    if (status >= 0)
+        return;
+    char message[200] = {};
+    Fmt(message, "The command could not be sent to COM%d: %s", com_port, GetComErrorText(com_port));
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, message);
+}
+
+} // namespace
+
+int SEND(int, int, int event, void *, int, int) {
+    if (event != EVENT_COMMIT)
+        return 0;
+    // Leave room for the line feed appended below and the terminating zero.
+    GetCtrlValText(mainPanel, PANEL_COMMAND, send_data, sizeof send_data - 1);
+    dim(PANEL_SEND);
+    dim(PANEL_COM_PORT);
+    dim(PANEL_SAVE_DATA);
+    dim(PANEL_COM_NUMBER);
+    const int leading = ComWrtByte(com_port, '\n');
+    std::strcat(send_data, "\n");
+    const int sent = ComWrt(com_port, send_data, StringLength(send_data));
+    reportFailedWrite(leading < 0 ? leading : sent);
+    Receive_Line = 0;
+    ForgetAnnouncedCount();
+    return 0;
+}

@@ -1,0 +1,129 @@
+// The clock and the files, over the C library.
+#include "clockfiles.h"
+#include "testing.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+bool clockOverridden = false;
+std::tm clockOverride{};
+std::string lastFileError;
+
+std::tm localNow() {
+    if (clockOverridden)
+        return clockOverride;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+// Names on the analyser's original host lose their trailing spaces; the
+// log-file names are held padded to a fixed width and rely on it.
+std::string nativeName(const char *name) {
+    std::string trimmed = name == nullptr ? std::string() : std::string(name);
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    return trimmed;
+}
+
+void noteFailure(const std::string &name, int error) {
+    lastFileError = name + ": " + std::strerror(error);
+}
+
+} // namespace
+
+const char *DateStr() {
+    static char text[11];
+    const std::tm now = localNow();
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.tm_mon + 1, now.tm_mday,
+                  now.tm_year + 1900);
+    return text;
+}
+
+const char *TimeStr() {
+    static char text[9];
+    const std::tm now = localNow();
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+    return text;
+}
+
+void SetClockForTesting(int year, int month, int day, int hour, int minute, int second) {
+    clockOverride = std::tm{};
+    clockOverride.tm_year = year - 1900;
+    clockOverride.tm_mon = month - 1;
+    clockOverride.tm_mday = day;
+    clockOverride.tm_hour = hour;
+    clockOverride.tm_min = minute;
+    clockOverride.tm_sec = second;
+    clockOverridden = true;
+}
+
+void ClearClockForTesting() { clockOverridden = false; }
+
+void DisableBreakOnLibraryErrors() {}
+void EnableBreakOnLibraryErrors() {}
+
+int CVI_GetFileSize(const char *name, long *size) {
+    long found = 0;
+    const int status = GetFileInfo(name, &found);
+    if (size != nullptr)
+        *size = found;
+    return status == 1 ? 0 : -1;
+}
+
+int GetFileInfo(const char *name, long *size) {
+    if (size != nullptr)
+        *size = 0;
+    const std::string path = nativeName(name);
+    struct stat info{};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+        const int error = path.empty() ? ENOENT : errno;
+        noteFailure(path, error);
+        return error == ENOENT || error == ENOTDIR ? 0 : -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        noteFailure(path, EISDIR);
+        return 0;
+    }
+    if (size != nullptr)
+        *size = static_cast<long>(info.st_size);
+    return 1;
+}
+
+int FileToArray(const char *name, void *buffer, int dataType, int count, int groups,
+                int groupOrder, int layout, int fileType) {
+    if (buffer == nullptr || count < 0 || dataType != 0 || groups != 1 || groupOrder != 0 ||
+        layout != 0 || fileType != 0)
+        return -1;
+    std::FILE *file = OpenFile(name, "rb");
+    if (file == nullptr)
+        return -1;
+    const std::size_t read = std::fread(buffer, 1, static_cast<std::size_t>(count), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed || read != static_cast<std::size_t>(count)) {
+        noteFailure(nativeName(name), failed ? EIO : ENODATA);
+        return -1;
+    }
+    return 0;
+}
+
+FILE *OpenFile(const char *name, const char *mode) {
+    const std::string path = nativeName(name);
+    if (path.empty() || mode == nullptr) {
+        noteFailure(path, ENOENT);
+        return nullptr;
+    }
+    std::FILE *file = std::fopen(path.c_str(), mode);
+    if (file == nullptr)
+        noteFailure(path, errno);
+    return file;
+}
+
+const char *LastFileErrorText() { return lastFileError.c_str(); }

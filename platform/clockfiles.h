@@ -1,0 +1,40 @@
+// The local clock, pausing, and the files the program reads and writes.
+//
+// File names follow the rule of the analyser's original host: trailing spaces
+// are not part of a name, so "05-13-2021.txt   " names 05-13-2021.txt. Every
+// call here that takes a name applies that rule.
+#pragma once
+
+#include <cstdio>
+
+// Current local date as MM-DD-YYYY and time as HH:MM:SS. The texts live in
+// static buffers that the next call overwrites.
+const char *DateStr();
+const char *TimeStr();
+
+// Waits `seconds`. The window is repainted meanwhile, but no callback runs.
+void Delay(double seconds);
+
+// Library-error breaks are a development aid of the original run-time; here a
+// failing call always just returns its code, so these only keep the calls.
+void DisableBreakOnLibraryErrors();
+void EnableBreakOnLibraryErrors();
+
+// Returns 0 and the size when `name` is an existing file, non-zero otherwise.
+int CVI_GetFileSize(const char *name, long *size);
+// Returns 1 and the size when `name` exists, 0 and size 0 when it does not,
+// negative on another failure.
+int GetFileInfo(const char *name, long *size);
+
+// Loads the first `count` bytes of the file into `buffer`. Returns 0 when all
+// of them were read, negative otherwise (the bytes not read are left as
+// they were). The other arguments are kept for the original call's form and
+// must be 0, 1, 0, 0, 0 (binary bytes, no separators).
+int FileToArray(const char *name, void *buffer, int dataType, int count, int groups,
+                int groupOrder, int layout, int fileType);
+
+// fopen with the trailing-space rule for the name.
+FILE *OpenFile(const char *name, const char *mode);
+
+// The reason the last failing call of this header gave, in plain words.
+const char *LastFileErrorText();

@@ -1,0 +1,262 @@
+// Panels loaded from Qt Designer files, and their controls by identifier.
+#include "eventloop_p.h"
+#include "panelfile_p.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace kesto::platform {
+namespace {
+
+// The close box runs the panel's close callback, as if its quit button had
+// been pressed; the window itself stays until the program discards it.
+class CloseBoxFilter : public QObject {
+public:
+    CloseBoxFilter(int panel, CtrlCallbackPtr callback) : panel_(panel), callback_(callback) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        dispatchCallback(callback_, panel_, 0, EVENT_COMMIT);
+        return true;
+    }
+
+private:
+    int panel_;
+    CtrlCallbackPtr callback_;
+};
+
+struct Panel {
+    std::unique_ptr<QWidget> window;
+    std::map<int, QWidget *> controls;
+};
+
+std::map<int, Panel> panels;
+int nextPanelHandle = 1;
+
+// Numeric displays that are progress bars keep their true value here: a bar
+// cannot show more than its maximum, a percentage above 100 can happen.
+constexpr char kValueProperty[] = "kestoValue";
+
+QWidget *findControl(int panel, int control) {
+    const auto found = panels.find(panel);
+    if (found == panels.end())
+        return nullptr;
+    const auto control_ = found->second.controls.find(control);
+    return control_ == found->second.controls.end() ? nullptr : control_->second;
+}
+
+int lookUp(int panel, int control, QWidget **widget) {
+    if (panels.find(panel) == panels.end())
+        return UIE_BAD_PANEL;
+    *widget = findControl(panel, control);
+    return *widget == nullptr ? UIE_BAD_CONTROL : 0;
+}
+
+// Analyser bytes are not always UTF-8; a text that is not shows byte for
+// byte as Latin-1 rather than as replacement marks.
+QString decodeText(const char *text) {
+    const QByteArray bytes(text);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString decoded = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : decoded;
+}
+
+int setText(QWidget *widget, const QString &text) {
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        label->setText(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        plain->setPlainText(text);
+    else
+        return UIE_WRONG_KIND;
+    return 0;
+}
+
+QString textOf(QWidget *widget, bool *ok) {
+    *ok = true;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        return label->text();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        return plain->toPlainText();
+    *ok = false;
+    return {};
+}
+
+void bindControls(int handle, Panel &panel, const PanelDescription &description) {
+    for (const ControlDescription &control : description.controls) {
+        if (control.id > 0)
+            panel.controls[control.id] = control.widget;
+        if (control.callback == nullptr)
+            continue;
+        const CtrlCallbackPtr callback = control.callback;
+        const int id = control.id;
+        if (control.isTimer) {
+            auto *timer = new QTimer(control.widget);
+            timer->setInterval(control.interval);
+            QObject::connect(timer, &QTimer::timeout, timer, [handle, id, callback] {
+                dispatchCallback(callback, handle, id, EVENT_TIMER_TICK);
+            });
+            timer->start();
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control.widget)) {
+            QObject::connect(button, &QAbstractButton::clicked, button, [handle, id, callback] {
+                dispatchCallback(callback, handle, id, EVENT_COMMIT);
+            });
+        }
+    }
+    if (description.closeCallback != nullptr)
+        panel.window->installEventFilter(
+            new CloseBoxFilter(handle, description.closeCallback));
+}
+
+} // namespace
+
+QWidget *panelWindow(int panel) {
+    const auto found = panels.find(panel);
+    return found == panels.end() ? nullptr : found->second.window.get();
+}
+
+QWidget *anyPanelWindow() {
+    for (auto &[handle, panel] : panels)
+        if (panel.window->isVisible())
+            return panel.window.get();
+    return nullptr;
+}
+
+} // namespace kesto::platform
+
+using namespace kesto::platform;
+
+int LoadPanel(int, const char *fileName, int resourceId) {
+    if (!haveApplication())
+        return UIE_NO_DISPLAY;
+    PanelDescription description;
+    const int status = loadPanelFile(fileName, resourceId, &description);
+    if (status < 0)
+        return status;
+    const int handle = nextPanelHandle++;
+    Panel &panel = panels[handle];
+    panel.window.reset(description.window);
+    bindControls(handle, panel, description);
+    return handle;
+}
+
+int DisplayPanel(int panel) {
+    QWidget *window = panelWindow(panel);
+    if (window == nullptr)
+        return UIE_BAD_PANEL;
+    window->show();
+    window->raise();
+    return 0;
+}
+
+int DiscardPanel(int panel) { return panels.erase(panel) == 1 ? 0 : UIE_BAD_PANEL; }
+
+int SetCtrlVal(int panel, int control, int value) {
+    QWidget *widget = nullptr;
+    if (const int status = lookUp(panel, control, &widget); status < 0)
+        return status;
+    if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        spin->setValue(value);
+    } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
+        bar->setProperty(kValueProperty, value);
+        bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
+        bar->setFormat(QString::number(value) + QLatin1Char('%'));
+    } else {
+        return setText(widget, QString::number(value));
+    }
+    return 0;
+}
+
+int SetCtrlVal(int panel, int control, const char *text) {
+    QWidget *widget = nullptr;
+    if (const int status = lookUp(panel, control, &widget); status < 0)
+        return status;
+    return setText(widget, decodeText(text == nullptr ? "" : text));
+}
+
+int GetCtrlVal(int panel, int control, int *value) {
+    QWidget *widget = nullptr;
+    if (const int status = lookUp(panel, control, &widget); status < 0)
+        return status;
+    if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
+        *value = spin->value();
+    } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
+        const QVariant kept = bar->property(kValueProperty);
+        *value = kept.isValid() ? kept.toInt() : bar->value();
+    } else {
+        bool ok = false;
+        const QString text = textOf(widget, &ok);
+        *value = text.trimmed().toInt(&ok);
+        if (!ok)
+            return UIE_WRONG_KIND;
+    }
+    return 0;
+}
+
+int GetCtrlValText(int panel, int control, char *text, std::size_t size) {
+    QWidget *widget = nullptr;
+    if (text == nullptr || size == 0)
+        return UIE_BUFFER_TOO_SMALL;
+    text[0] = '\0';
+    if (const int status = lookUp(panel, control, &widget); status < 0)
+        return status;
+    bool ok = false;
+    const QByteArray bytes = textOf(widget, &ok).toUtf8();
+    if (!ok)
+        return UIE_WRONG_KIND;
+    std::size_t length = static_cast<std::size_t>(bytes.size());
+    const bool fits = length < size;
+    if (!fits) {
+        // Cut at a character boundary so the text stays valid UTF-8.
+        length = size - 1;
+        while (length > 0 && (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    std::memcpy(text, bytes.constData(), length);
+    text[length] = '\0';
+    return fits ? 0 : UIE_BUFFER_TOO_SMALL;
+}
+
+int SetCtrlAttribute(int panel, int control, int attribute, int value) {
+    QWidget *widget = nullptr;
+    if (const int status = lookUp(panel, control, &widget); status < 0)
+        return status;
+    if (attribute == ATTR_DIMMED)
+        widget->setEnabled(value == 0);
+    else if (attribute == ATTR_VISIBLE)
+        widget->setVisible(value != 0);
+    else
+        return UIE_WRONG_KIND;
+    return 0;
+}
+
+int GetCtrlAttribute(int panel, int control, int attribute, int *value) {
+    QWidget *widget = nullptr;
+    if (const int status = lookUp(panel, control, &widget); status < 0)
+        return status;
+    if (attribute == ATTR_DIMMED)
+        *value = widget->isEnabled() ? 0 : 1;
+    else if (attribute == ATTR_VISIBLE)
+        *value = widget->isHidden() ? 0 : 1;
+    else
+        return UIE_WRONG_KIND;
+    return 0;
+}

@@ -1,0 +1,98 @@
+// Panels, controls, the event loop, the timer and the file dialog.
+//
+// The program sees its window only through these calls. Panels are described
+// in Qt Designer files; every control the program addresses carries its
+// identifier in the dynamic property "controlId", and every control with a
+// callback carries the callback's name in "callback". A panel may name a
+// "closeCallback", which the window's close box runs as if it were pressed.
+// A timer is a hidden widget with "kind" = "timer", "interval" (ms) and
+// "callback".
+//
+// Status codes: every call returns 0 or a positive value on success and a
+// negative value on failure; nothing here throws.
+#pragma once
+
+#include <cstddef>
+
+// Events a callback receives.
+enum { EVENT_COMMIT = 1, EVENT_TIMER_TICK = 15 };
+
+// Control attributes.
+enum { ATTR_DIMMED = 500, ATTR_VISIBLE = 530 };
+
+// Failure codes.
+enum {
+    UIE_NO_DISPLAY = -1,      // no user interface could be started
+    UIE_BAD_PANEL_FILE = -2,  // the panel file is missing or cannot be read
+    UIE_BAD_PANEL = -3,       // no panel with this handle
+    UIE_BAD_CONTROL = -4,     // no control with this identifier on the panel
+    UIE_WRONG_KIND = -5,      // the control cannot hold or show this kind of value
+    UIE_BUFFER_TOO_SMALL = -6 // the text does not fit the caller's buffer
+};
+
+// The control-callback form: panel, control, event, callback data, event data 1 and 2.
+using CtrlCallbackPtr = int (*)(int panel, int control, int event, void *callbackData,
+                                int eventData1, int eventData2);
+
+// One entry of the table that binds the names used in panel files to functions.
+struct CallbackBinding {
+    const char *name;
+    CtrlCallbackPtr function;
+};
+
+// Defined by the program: every callback a panel file may name.
+extern const CallbackBinding kProgramCallbacks[];
+extern const int kProgramCallbackCount;
+
+// Starts the run-time engine. Returns 1 on success and 0 when no user
+// interface can be started (for instance, no display); the process goes on.
+int InitCVIRTE(void *moduleHandle, char *argv[], void *reserved);
+
+// Loads panel `resourceId` from `fileName`. A bare file name is looked up
+// beside the executable, then in ../share/kesto/ from it, then in the current
+// folder. Returns a positive panel handle, or a negative code.
+int LoadPanel(int parentPanel, const char *fileName, int resourceId);
+int DisplayPanel(int panel);
+int DiscardPanel(int panel);
+
+// Runs callbacks one at a time until QuitUserInterface; returns its code.
+// While a callback runs (including a file dialog or a Delay inside it) no
+// other callback is dispatched, and a timer tick that falls due is dropped.
+int RunUserInterface();
+int QuitUserInterface(int returnCode);
+
+int SetCtrlVal(int panel, int control, int value);
+int SetCtrlVal(int panel, int control, const char *text);
+int GetCtrlVal(int panel, int control, int *value);
+// Reads a text control into `text` (capacity `size`, always terminated).
+int GetCtrlValText(int panel, int control, char *text, std::size_t size);
+template <std::size_t N> int GetCtrlVal(int panel, int control, char (&text)[N]) {
+    return GetCtrlValText(panel, control, text, N);
+}
+
+int SetCtrlAttribute(int panel, int control, int attribute, int value);
+int GetCtrlAttribute(int panel, int control, int attribute, int *value);
+
+// File dialog results.
+enum { VAL_NO_FILE_SELECTED = 0, VAL_EXISTING_FILE_SELECTED = 1 };
+
+// Asks the operator for a file. Returns 1 when one was chosen (its path in
+// `path`), 0 when cancelled and a negative code on failure; a path longer
+// than the buffer is refused with a message to the operator.
+int FileSelectPopupSized(const char *defaultDirectory, const char *defaultFileSpec,
+                         const char *fileTypeList, const char *title, int buttonLabel,
+                         int restrictDirectory, int restrictExtension, int allowCancel,
+                         int allowMakeDirectory, char *path, std::size_t size);
+template <std::size_t N>
+int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
+                    const char *fileTypeList, const char *title, int buttonLabel,
+                    int restrictDirectory, int restrictExtension, int allowCancel,
+                    int allowMakeDirectory, char (&path)[N]) {
+    return FileSelectPopupSized(defaultDirectory, defaultFileSpec, fileTypeList, title,
+                                buttonLabel, restrictDirectory, restrictExtension, allowCancel,
+                                allowMakeDirectory, path, N);
+}
+
+// Tells the operator something that needs their attention, without blocking
+// the event loop (the program goes on while the message is shown).
+void ShowOperatorMessage(const char *title, const char *text);

@@ -1,0 +1,100 @@
+// Panel files are Qt Designer files. Besides the widgets they carry what the
+// program needs as dynamic properties:
+//
+//   <widget class="QPushButton" name="sendButton">
+//     <property name="text"><string>&amp;Send</string></property>
+//     <property name="controlId" stdset="0"><number>13</number></property>
+//     <property name="callback" stdset="0"><string>SEND</string></property>
+//   </widget>
+//
+// The top-level widget carries "panelId" and may carry "closeCallback". A
+// timer is a hidden QWidget with "kind" = "timer", "interval" and "callback".
+#include "panelfile_p.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUiLoader>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+
+namespace kesto::platform {
+namespace {
+
+CtrlCallbackPtr callbackNamed(const QString &name) {
+    const QByteArray wanted = name.toUtf8();
+    for (int i = 0; i < kProgramCallbackCount; ++i)
+        if (std::strcmp(kProgramCallbacks[i].name, wanted.constData()) == 0)
+            return kProgramCallbacks[i].function;
+    return nullptr;
+}
+
+// A bare name is looked for beside the executable, then in the installed
+// data folder, then in the current folder; a name with a folder is used as is.
+QString locatePanelFile(const QString &name) {
+    if (name.contains(QLatin1Char('/')))
+        return name;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList candidates = {
+        programFolder + QLatin1Char('/') + name,
+        programFolder + QStringLiteral("/../share/kesto/") + name,
+        QDir::currentPath() + QLatin1Char('/') + name,
+    };
+    for (const QString &candidate : candidates)
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    return {};
+}
+
+// Reads one widget's properties; false when it names an unknown callback.
+bool describe(QWidget *widget, ControlDescription *control) {
+    control->widget = widget;
+    control->id = widget->property("controlId").toInt();
+    control->isTimer = widget->property("kind").toString() == QLatin1String("timer");
+    control->interval = widget->property("interval").toInt();
+    const QString callback = widget->property("callback").toString();
+    if (callback.isEmpty())
+        return true;
+    control->callback = callbackNamed(callback);
+    if (control->callback == nullptr)
+        std::fprintf(stderr, "panel file: no callback named %s\n", qPrintable(callback));
+    return control->callback != nullptr;
+}
+
+} // namespace
+
+int loadPanelFile(const char *fileName, int resourceId, PanelDescription *description) {
+    const QString path = locatePanelFile(QString::fromUtf8(fileName == nullptr ? "" : fileName));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return UIE_BAD_PANEL_FILE;
+    QUiLoader loader;
+    QWidget *window = loader.load(&file);
+    if (window == nullptr || window->property("panelId").toInt() != resourceId) {
+        delete window;
+        return UIE_BAD_PANEL_FILE;
+    }
+    bool complete = true;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        ControlDescription control;
+        complete = describe(widget, &control) && complete;
+        if (control.id > 0 || control.callback != nullptr)
+            description->controls.push_back(control);
+    }
+    const QString close = window->property("closeCallback").toString();
+    description->closeCallback = close.isEmpty() ? nullptr : callbackNamed(close);
+    if (!complete || (!close.isEmpty() && description->closeCallback == nullptr)) {
+        delete window;
+        description->controls.clear();
+        return UIE_BAD_PANEL_FILE;
+    }
+    description->window = window;
+    return 0;
+}
+
+} // namespace kesto::platform

@@ -1,0 +1,88 @@
+#include "portdevice.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "serial.h"
+
+namespace {
+
+// Ports without a link fall to these devices, numbered from 0 within a range.
+struct DefaultRange {
+    int firstPort;
+    int lastPort;
+    const char *devicePrefix;
+};
+constexpr DefaultRange kDefaultDevices[] = {
+    {1, 4, "/dev/ttyS"},
+    {5, 20, "/dev/ttyUSB"},
+    {21, 36, "/dev/ttyACM"},
+};
+
+bool IsPortNumber(int port) { return port >= 1 && port <= kMaxComPort; }
+
+std::string Environment(const char *name) {
+    const char *value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// "COM1" to "COM50" give their number; anything else, including "COM07", 0.
+int NumberInComName(std::string_view name) {
+    if (!name.starts_with("COM"))
+        return 0;
+    const std::string_view digits = name.substr(3);
+    if (digits.empty() || digits.size() > 2 || digits.front() == '0')
+        return 0;
+    int number = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return IsPortNumber(number) ? number : 0;
+}
+
+std::string LinkedDevice(int port) {
+    const std::string folder = ComPortsFolder();
+    if (folder.empty())
+        return "";
+    const std::string link = folder + "/COM" + std::to_string(port);
+    // A link that points nowhere still names the port's device: opening it
+    // then fails, which tells the user more than a silent fall-back would.
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(link, error)) ? link : "";
+}
+
+std::string DefaultDevice(int port) {
+    for (const DefaultRange &range : kDefaultDevices) {
+        if (port >= range.firstPort && port <= range.lastPort)
+            return range.devicePrefix + std::to_string(port - range.firstPort);
+    }
+    return "";
+}
+
+} // namespace
+
+std::string ComPortsFolder() {
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    const std::string dataHome = Environment("XDG_DATA_HOME");
+    if (dataHome.starts_with('/'))
+        return dataHome + "/kesto/ports";
+    const std::string home = Environment("HOME");
+    if (home.empty())
+        return "";
+    return home + "/.local/share/kesto/ports";
+}
+
+std::string ComPortDevicePath(int port, const char *deviceName) {
+    const std::string_view name = deviceName == nullptr ? "" : deviceName;
+    if (name.starts_with('/'))
+        return std::string(name);
+    const int number = name.empty() ? port : NumberInComName(name);
+    if (!IsPortNumber(number))
+        return "";
+    std::string device = LinkedDevice(number);
+    return device.empty() ? DefaultDevice(number) : device;
+}

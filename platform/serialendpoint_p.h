@@ -1,0 +1,45 @@
+// Internal to the platform layer: what stands behind one open COM port.
+//
+// serial.cpp keeps the port table, checks every argument and applies the
+// input queue ceiling; an endpoint only moves bytes. There are two: a
+// terminal device through QSerialPort (serialtty.cpp) and the in-memory
+// device a test attaches (serialmemory.cpp). Endpoints return the codes of
+// serial.h and never see an invalid argument.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace kesto::platform {
+
+struct LineSettings {
+    long baudRate;
+    int parity;   // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    int dataBits; // 5 to 8
+    int stopBits; // 1 or 2
+};
+
+class SerialEndpoint {
+public:
+    virtual ~SerialEndpoint() = default;
+
+    // 0 when open; SER_CANNOT_OPEN, or SER_BAD_ARGUMENT for a setting the
+    // device refuses.
+    virtual int open(const LineSettings &settings) = 0;
+    // Every byte that has arrived and not been read yet, or a negative code.
+    virtual int bytesWaiting() = 0;
+    // Up to `count` (> 0) bytes, waiting up to `timeoutMs` for them: the
+    // number read, or a negative code when none could be read.
+    virtual int read(char *buffer, int count, int timeoutMs) = 0;
+    // All `count` (> 0) bytes within `timeoutMs`: `count`, or a negative code.
+    virtual int write(const char *bytes, int count, int timeoutMs) = 0;
+    virtual int setCtsHandshake(bool on) = 0;
+    // Why the last failing call failed.
+    virtual std::string errorText() const = 0;
+};
+
+std::unique_ptr<SerialEndpoint> makeTtyEndpoint(const std::string &devicePath);
+// The endpoint of the memory device attached to `port`, or null when none is.
+std::unique_ptr<SerialEndpoint> makeAttachedMemoryEndpoint(int port);
+
+} // namespace kesto::platform

@@ -1,0 +1,51 @@
+// Seams for tests: control that the real parts cannot give.
+//
+// Only tests include this header. Each seam replaces one real part for the
+// rest of the process (or until it is cleared); the program never calls them.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+
+// --- Clock -----------------------------------------------------------------
+// From now on DateStr and TimeStr read this local time instead of the system
+// clock; it stands still until set again.
+void SetClockForTesting(int year, int month, int day, int hour, int minute, int second);
+void ClearClockForTesting();
+
+// --- File dialog -------------------------------------------------------------
+// The next file dialogs return `result` with `path` instead of asking; the
+// title and file type list they were opened with are kept for checking.
+void SetFileSelectAnswerForTesting(const std::string &path, int result);
+void ClearFileSelectAnswerForTesting();
+std::string LastFileSelectTitleForTesting();
+std::string LastFileSelectTypesForTesting();
+
+// --- Operator messages -------------------------------------------------------
+// The text of the last ShowOperatorMessage, "" when none was shown since the
+// last clear. Messages are still shown.
+std::string LastOperatorMessageForTesting();
+void ClearOperatorMessageForTesting();
+
+// --- Serial line -------------------------------------------------------------
+// An in-memory device a test attaches to a port number in place of the real
+// device. Each GetInQLen reports the front chunk (at most the input queue
+// size; the rest of a longer chunk stays for later reports), so a test
+// decides exactly how the bytes are cut. Everything written is appended to
+// `written`. `opens` counts OpenComConfig calls that reached the device.
+struct MemorySerialDevice {
+    std::deque<std::string> chunks;
+    std::string written;
+    bool refuseOpen = false;
+    int opens = 0;
+};
+void AttachMemorySerialDevice(int port, std::shared_ptr<MemorySerialDevice> device);
+void DetachMemorySerialDevices();
+
+// --- Spreadsheet -------------------------------------------------------------
+// Whether a visible application hands saved workbooks to the desktop's
+// spreadsheet program (on by default, off in tests).
+void SetSpreadsheetHandOffForTesting(bool enabled);
+// Number of application objects alive in the in-process model.
+int LiveSpreadsheetObjectsForTesting();

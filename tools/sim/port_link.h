@@ -1,0 +1,26 @@
+// The link that makes the pseudo-terminal the program's COM port.
+//
+//   ~/.local/share/kesto/ports/COM1 -> /dev/pts/3
+//
+// The program looks up port n as the link COM<n> in its ports folder,
+// $XDG_DATA_HOME/kesto/ports (default ~/.local/share/kesto/ports).
+#pragma once
+
+#include <string>
+
+namespace sim {
+
+// The ports folder the program reads, from the environment.
+std::string defaultPortsDir();
+
+// Creates `dir` if needed and points `dir`/COM<port> at `target`, replacing a
+// link left by an earlier run. Refuses to replace anything but a link.
+// Returns the link's path, or "" with a message in `error`.
+std::string createPortLink(const std::string &dir, int port, const std::string &target,
+                           std::string &error);
+
+// Removes the link if it still points at `target`: a newer simulator may have
+// taken the port over meanwhile, and its link must stay.
+void removePortLink(const std::string &linkPath, const std::string &target);
+
+} // namespace sim
