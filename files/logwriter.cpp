@@ -104,3 +104,8 @@ long LogFileBytesWaiting() {
         waiting += static_cast<long>(write.bytes.size());
     return waiting;
 }
+
+void resetLogWriterForTesting() {
+    pending.clear();
+    problem.clear();
+}

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -65,6 +66,9 @@ void dispatchCallback(CtrlCallbackPtr callback, int panel, int control, int even
 using namespace kesto::platform;
 
 int InitCVIRTE(void *, char *argv[], void *) {
+    // A file that reaches the size limit must fail its write, which the log
+    // file handles, rather than end the process with SIGXFSZ.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (QCoreApplication::instance() != nullptr)
         return haveApplication() ? 1 : 0;
     static int argc = 0;

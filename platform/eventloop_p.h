@@ -31,6 +31,8 @@ bool haveApplication();
 
 // The window of a panel handle, or null; used to parent dialogs.
 QWidget *panelWindow(int panel);
+// The widget of a control, or null.
+QWidget *controlWidget(int panel, int control);
 // Some shown panel window, or null.
 QWidget *anyPanelWindow();
 

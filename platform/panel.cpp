@@ -52,18 +52,22 @@ int nextPanelHandle = 1;
 // cannot show more than its maximum, a percentage above 100 can happen.
 constexpr char kValueProperty[] = "kestoValue";
 
-QWidget *findControl(int panel, int control) {
+} // namespace
+
+QWidget *controlWidget(int panel, int control) {
     const auto found = panels.find(panel);
     if (found == panels.end())
         return nullptr;
-    const auto control_ = found->second.controls.find(control);
-    return control_ == found->second.controls.end() ? nullptr : control_->second;
+    const auto entry = found->second.controls.find(control);
+    return entry == found->second.controls.end() ? nullptr : entry->second;
 }
+
+namespace {
 
 int lookUp(int panel, int control, QWidget **widget) {
     if (panels.find(panel) == panels.end())
         return UIE_BAD_PANEL;
-    *widget = findControl(panel, control);
+    *widget = controlWidget(panel, control);
     return *widget == nullptr ? UIE_BAD_CONTROL : 0;
 }
 

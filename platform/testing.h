@@ -5,8 +5,21 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+
+// --- Panels ------------------------------------------------------------------
+// Presses a button as the operator would (through the callback gate); returns
+// a negative code when the control is not an enabled, visible button.
+int PressControlForTesting(int panel, int control);
+// Asks the panel's window to close, as its close box does.
+int ClosePanelWindowForTesting(int panel);
+// Runs the event loop (timer ticks included) until `done` holds or
+// `timeoutMs` passed; returns done().
+bool RunEventsUntilForTesting(const std::function<bool()> &done, int timeoutMs);
+// The text a control shows ("" for controls without text).
+std::string ControlTextForTesting(int panel, int control);
 
 // --- Clock -----------------------------------------------------------------
 // From now on DateStr and TimeStr read this local time instead of the system
@@ -47,5 +60,9 @@ void DetachMemorySerialDevices();
 // Whether a visible application hands saved workbooks to the desktop's
 // spreadsheet program (on by default, off in tests).
 void SetSpreadsheetHandOffForTesting(bool enabled);
-// Number of application objects alive in the in-process model.
+// Number of application objects alive in the in-process model: an
+// application lives while a handle on it or on its workbook collection does
+// (its workbooks, sheets and ranges live on by themselves).
 int LiveSpreadsheetObjectsForTesting();
+// Number of spreadsheet object handles not yet discarded.
+int LiveSpreadsheetHandlesForTesting();

@@ -1,5 +1,6 @@
 #include "atomicfile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,32 +12,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string quoted(const std::string &text) { return "\"" + text + "\""; }
+std::string inQuotes(const std::string &text) { return "\"" + text + "\""; }
 
 std::string failure(const std::string &what, int errorNumber) {
     return what + ": " + std::strerror(errorNumber);
 }
 
-// Creates a new file beside `path`, hidden and named after it, that no other
-// writer holds (O_EXCL). Permissions follow the umask, as for any new file.
+// Creates a new file in the folder of `path` that no other writer holds
+// (O_EXCL). Its name is short and fixed so that it fits wherever the target's
+// name fits; permissions follow the umask, as for any new file.
 int createTemporary(const fs::path &path, std::string *temporary) {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path candidate =
-            path.parent_path() / ("." + path.filename().string() + ".tmp" +
-                                  std::to_string(getpid()) + "-" + std::to_string(++counter));
-        const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            *temporary = candidate.string();
+        const std::string name = ".xls-save-" + std::to_string(getpid()) + "-" +
+                                 std::to_string(++counter) + ".tmp";
+        *temporary = (path.parent_path() / name).string();
+        const int fd = open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
             return fd;
-        }
     }
     errno = EEXIST;
     return -1;
 }
 
-// Writes everything or nothing, then makes it durable before the rename
-// publishes it.
+// Writes everything, then makes it durable before the rename publishes it.
 bool writeAll(int fd, const Bytes &bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -51,36 +50,33 @@ bool writeAll(int fd, const Bytes &bytes) {
 }
 
 std::string folderName(const fs::path &path) {
-    return path.parent_path().empty() ? "the current folder" : quoted(path.parent_path().string());
+    return path.parent_path().empty() ? "the current folder" : inQuotes(path.parent_path().string());
 }
 
 } // namespace
 
-bool replaceFile(const std::string &pathText, const Bytes &bytes, std::string *error) {
+std::string replaceFile(const std::string &pathText, const Bytes &bytes) {
     const fs::path path(pathText);
-    if (path.filename().empty() || path.filename() == "." || path.filename() == "..") {
-        *error = quoted(pathText) + " names no file";
-        return false;
-    }
+    const fs::path name = path.filename();
+    if (name.empty() || name == "." || name == "..")
+        return inQuotes(pathText) + " names no file";
     std::string temporary;
     const int fd = createTemporary(path, &temporary);
-    if (fd < 0) {
-        *error = failure("cannot create a file in " + folderName(path), errno);
-        return false;
-    }
+    if (fd < 0)
+        return failure("cannot create a file in " + folderName(path), errno);
     const bool written = writeAll(fd, bytes);
     const int writeErrno = errno;
     if (close(fd) != 0 || !written) {
-        *error = failure("cannot write " + quoted(temporary), written ? errno : writeErrno);
+        const int why = written ? errno : writeErrno;
         unlink(temporary.c_str());
-        return false;
+        return failure("cannot write " + inQuotes(temporary), why);
     }
     if (rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = failure("cannot replace " + quoted(pathText), errno);
+        const int why = errno;
         unlink(temporary.c_str());
-        return false;
+        return failure("cannot replace " + inQuotes(pathText), why);
     }
-    return true;
+    return "";
 }
 
 } // namespace xls

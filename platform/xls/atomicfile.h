@@ -8,9 +8,9 @@
 
 namespace xls {
 
-// Writes `bytes` to a new file beside `path` and renames it to `path`.
-// On failure removes that new file, leaves `path` as it was and returns
-// false with a sentence in `error` that names what failed and why.
-bool replaceFile(const std::string &path, const Bytes &bytes, std::string *error);
+// Writes `bytes` to a new file in the folder of `path` and renames it to
+// `path`. Returns "" on success; on failure removes that new file, leaves
+// `path` as it was and returns a sentence naming what failed and why.
+std::string replaceFile(const std::string &path, const Bytes &bytes);
 
 } // namespace xls

@@ -71,7 +71,11 @@ std::vector<std::uint8_t> buildWorkbook(const Sheet &sheet, std::string *error) 
 
 bool writeWorkbook(const std::string &path, const Sheet &sheet, std::string *error) {
     const Bytes bytes = buildWorkbook(sheet, error);
-    return !bytes.empty() && replaceFile(path, bytes, error);
+    if (bytes.empty())
+        return false;
+    const std::string problem = replaceFile(path, bytes);
+    setError(error, problem);
+    return problem.empty();
 }
 
 } // namespace xls

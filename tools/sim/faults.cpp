@@ -43,13 +43,13 @@ bool parseFault(std::string_view text, Faults &faults, std::string &error) {
 }
 
 const char *faultHelp() {
-    return "      stop-after:K     send K records of the stream, then nothing; the line stays "
+    return "        stop-after:K     send K records of the stream, then nothing; the line stays "
            "open\n"
-           "      hangup-after:K   send K records, wait for the host to read them, then close\n"
-           "                       the pseudo-terminal (the host sees a hang-up) and exit\n"
-           "      garbage          put 1-24 random bytes (never a capital O) between records\n"
-           "      missing-field:K  record K has no time field (repeatable)\n"
-           "      extra-marks:K    send K records more than the header announces\n";
+           "        hangup-after:K   send K records, wait for the host to read them, then close\n"
+           "                         the pseudo-terminal (the host sees a hang-up) and exit\n"
+           "        garbage          put 1-24 random bytes (never a capital O) between records\n"
+           "        missing-field:K  record K has no time field (repeatable)\n"
+           "        extra-marks:K    send K records more than the header announces\n";
 }
 
 } // namespace sim

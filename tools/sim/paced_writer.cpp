@@ -16,11 +16,13 @@ bool PacedWriter::write(std::string_view bytes, ByteLog *copy) {
         // A line that sat idle starts its schedule afresh rather than bursting
         // out the time it was not used.
         lineIdle_ = std::max(lineIdle_, Clock::now());
-        if (!writeAll(chunk)) {
-            return false;
-        }
+        // Copied first: a host that has read the bytes must find them in
+        // the copy already, as a test compares the two at once.
         if (copy != nullptr) {
             copy->append(chunk);
+        }
+        if (!writeAll(chunk)) {
+            return false;
         }
         bytes.remove_prefix(chunk.size());
         lineIdle_ += lineTime(chunk.size());
@@ -60,7 +62,7 @@ Clock::duration PacedWriter::lineTime(std::size_t bytes) const {
     if (baud_ <= 0) {
         return Clock::duration::zero();
     }
-    auto ns = static_cast<std::int64_t>(bytes) * 10'000'000'000LL / baud_;
+    auto ns = static_cast<std::int64_t>(bytes) * 1'000'000'000LL / baud_;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(ns));
 }
 

@@ -31,8 +31,8 @@ public:
     // `baud` 0 writes as fast as the host reads.
     PacedWriter(int fd, long baud, const ChunkSpec &chunks);
 
-    // Writes all of `bytes`, copying each chunk to `copy` (may be null) once
-    // it is written. False when a stop was requested or the line failed.
+    // Writes all of `bytes`, copying each chunk to `copy` (may be null) just
+    // before it goes out. False when a stop was requested or the line failed.
     bool write(std::string_view bytes, ByteLog *copy);
 
 private:

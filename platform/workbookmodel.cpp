@@ -1,0 +1,77 @@
+#include "workbookmodel.h"
+
+#include "utf8.h"
+
+#include <cstdio>
+#include <limits>
+#include <unordered_map>
+
+namespace kesto::platform {
+namespace {
+
+// The export writes the sheet name through a 30-byte cell text, so 29
+// characters is the most it can mean.
+constexpr std::size_t kSheetNameLength = 29;
+
+struct HandleTable {
+    std::unordered_map<CAObjHandle, ModelObject> objects;
+    CAObjHandle last = 0;
+};
+
+HandleTable &handles() {
+    static HandleTable table;
+    return table;
+}
+
+int applications = 0;
+
+} // namespace
+
+Application::Application() { ++applications; }
+Application::~Application() { --applications; }
+
+CAObjHandle addObject(ModelObject object) {
+    HandleTable &table = handles();
+    if (table.last == std::numeric_limits<CAObjHandle>::max())
+        return 0;
+    table.objects.emplace(++table.last, std::move(object));
+    return table.last;
+}
+
+ModelObject *findObject(CAObjHandle handle) {
+    auto &objects = handles().objects;
+    const auto it = objects.find(handle);
+    return it == objects.end() ? nullptr : &it->second;
+}
+
+bool discardObject(CAObjHandle handle) { return handles().objects.erase(handle) == 1; }
+
+int liveHandleCount() { return static_cast<int>(handles().objects.size()); }
+
+int liveApplicationCount() { return applications; }
+
+HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &description) {
+    if (info != nullptr) {
+        info->code = status;
+        std::snprintf(info->description, sizeof info->description, "%s", description.c_str());
+    }
+    return status;
+}
+
+bool renameWorksheet(Worksheet &sheet, const std::string &name) {
+    std::string cut = xls::utf8Prefix(name, kSheetNameLength);
+    if (!xls::sheetNameProblem(cut).empty())
+        return false;
+    sheet.name = std::move(cut);
+    return true;
+}
+
+xls::Sheet toXlsSheet(const Worksheet &sheet) {
+    xls::Sheet out{sheet.name, {}};
+    out.cells.reserve(sheet.cells.size());
+    for (const auto &[place, cell] : sheet.cells)
+        out.cells.push_back(cell);
+    return out;
+}
+
+} // namespace kesto::platform

@@ -1,0 +1,98 @@
+// The shell through the real panel file: controls, start states, quitting.
+#include "globals.h"
+#include "logfile.h"
+#include "program_fixture.h"
+
+#include "panel.h"
+#include "panel_ids.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class Shell : public ProgramTest {};
+
+TEST_F(Shell, PanelHasEveryControlInItsStartState) {
+    for (int control : {PANEL_COMMAND, PANEL_RECEIVE, PANEL_FILE_INFO, PANEL_PROGRESS,
+                        PANEL_COM_NUMBER, PANEL_DATA_COUNT, PANEL_RECEIVED_COUNT, PANEL_MESSAGE,
+                        PANEL_COM_PORT, PANEL_SEND, PANEL_SAVE_DATA, PANEL_NOT_CONNECTED,
+                        PANEL_QUIT, PANEL_READ_FILE, PANEL_COM_PORT_SET}) {
+        int value = 0;
+        EXPECT_EQ(GetCtrlAttribute(mainPanel, control, ATTR_DIMMED, &value), 0) << control;
+    }
+    EXPECT_TRUE(dimmed(PANEL_SEND));
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    EXPECT_FALSE(visible(PANEL_NOT_CONNECTED));
+    EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+    EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
+}
+
+TEST_F(Shell, EntriesKeepTheirLimits) {
+    char command[600];
+    std::string tooLong(600, 'x');
+    SetCtrlVal(mainPanel, PANEL_COMMAND, tooLong.c_str());
+    GetCtrlVal(mainPanel, PANEL_COMMAND, command);
+    EXPECT_EQ(std::string(command).size(), 498u);
+
+    SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 51);
+    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 50);
+    SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 7);
+    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 7);
+}
+
+TEST_F(Shell, EveryButtonAndEntryHasAnAltLetter) {
+    std::string letters;
+    for (int control : {PANEL_COM_PORT, PANEL_COM_PORT_SET, PANEL_SEND, PANEL_READ_FILE,
+                        PANEL_SAVE_DATA, PANEL_QUIT}) {
+        const std::string label = text(control);
+        const auto amp = label.find('&');
+        ASSERT_NE(amp, std::string::npos) << label;
+        letters += static_cast<char>(std::tolower(label[amp + 1]));
+    }
+    EXPECT_EQ(letters, "ctsreq");
+}
+
+TEST_F(Shell, QuitWithoutDataWritesNothingAndEndsTheLoop) {
+    ASSERT_EQ(press(PANEL_QUIT), 0);
+    EXPECT_EQ(RunUserInterface(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(Shell, QuitAppendsOneClosingLineToTheLogFileInUseAfterMidnight) {
+    SetClockForTesting(2026, 12, 31, 23, 59, 58);
+    ChooseFirstLogFile("12-31-2026");
+    ASSERT_TRUE(AppendToLogFile("NO001 last bytes", 16));
+    SetClockForTesting(2027, 1, 1, 0, 0, 3);
+    ASSERT_EQ(press(PANEL_QUIT), 0);
+    EXPECT_EQ(RunUserInterface(), 0);
+    EXPECT_EQ(ReadWholeFile("12-31-2026.txt"), "NO001 last bytes  00:00:03  01-01-2027\n");
+    EXPECT_FALSE(std::filesystem::exists("01-01-2027.txt"));
+}
+
+TEST_F(Shell, CloseBoxQuitsThroughTheSamePath) {
+    ChooseFirstLogFile("05-13-2021");
+    ASSERT_TRUE(AppendToLogFile("x", 1));
+    SetClockForTesting(2021, 5, 13, 8, 0, 0);
+    ASSERT_EQ(ClosePanelWindowForTesting(mainPanel), 0);
+    EXPECT_EQ(RunUserInterface(), 0);
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "x  08:00:00  05-13-2021\n");
+}
+
+TEST_F(Shell, PanelFileProblemsAreRefused) {
+    EXPECT_LT(LoadPanel(0, "no-such-panel.uir", PANEL), 0);
+    EXPECT_LT(LoadPanel(0, KESTO_PANEL_FILE, 2), 0) << "wrong resource number";
+    WriteWholeFile("bad.uir", "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"w\">"
+                              "<property name=\"panelId\" stdset=\"0\"><number>1</number></property>"
+                              "<widget class=\"QPushButton\" name=\"b\">"
+                              "<property name=\"callback\" stdset=\"0\"><string>NOPE</string>"
+                              "</property></widget></widget></ui>");
+    EXPECT_LT(LoadPanel(0, (folder_.path() + "/bad.uir").c_str(), PANEL), 0)
+        << "a callback name the program lacks";
+}
+
+} // namespace

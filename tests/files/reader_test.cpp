@@ -1,0 +1,187 @@
+#include "reader.h"
+#include "recordscan.h"
+#include "series.h"
+
+#include "program_fixture.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// One record as the analyser sends it, padded to `width` bytes.
+std::string record(int number, const std::string &value = "65.3",
+                   const std::string &form = "Whole Bean", const std::string &date = "2021/03/09",
+                   const std::string &time = "07:05:59", std::size_t width = 64) {
+    char mark[8];
+    std::snprintf(mark, sizeof mark, "NO%03d", number);
+    std::string line = std::string(mark) + " Date:" + date + " Time:" + time + " Colour on:" +
+                       value + " " + form;
+    if (line.size() + 2 < width)
+        line.append(width - 2 - line.size(), ' ');
+    return line + "\r\n";
+}
+
+std::string header(const std::string &count) { return "Data:" + count + "\r\n"; }
+
+void scan(const std::string &bytes) { ScanMeasurement(bytes.data(), static_cast<long>(bytes.size())); }
+
+int filledSlots() {
+    int filled = 0;
+    for (int i = 0; i < kMaxRecords; ++i)
+        filled += Year_file_ARRAY[i] != 0 || T10CORVAN_file_ARRAY[i] != 0 || Bean_file_ARRAY[i] != 0;
+    return filled;
+}
+
+class Reader : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProgramState(); }
+};
+
+TEST_F(Reader, ReadsOneRecordPerWhole64Bytes) {
+    // The record alone is 64 bytes.
+    scan(record(1).substr(0, 63));
+    EXPECT_EQ(filledSlots(), 0) << "63 bytes give no pass";
+    scan(record(1));
+    EXPECT_EQ(filledSlots(), 1) << "64 bytes give one pass";
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
+
+    std::string tenInFiveHundred = header("010");
+    for (int n = 1; n <= 10; ++n)
+        tenInFiveHundred += record(n, "65.3", "Ground", "2021/03/09", "07:05:59", 40);
+    tenInFiveHundred.resize(500, ' ');
+    scan(tenInFiveHundred);
+    EXPECT_EQ(filledSlots(), 7) << "500 bytes give 7 passes";
+    EXPECT_EQ(No_Size, 10);
+}
+
+TEST_F(Reader, FilesRecordsByTheirNumber) {
+    scan(header("007") + record(7, "71.0", "Ground") + std::string(64, ' '));
+    EXPECT_EQ(Year_file_ARRAY[6], 2021);
+    EXPECT_EQ(Month_file_ARRAY[6], 3);
+    EXPECT_EQ(Day_file_ARRAY[6], 9);
+    EXPECT_EQ(Hour_file_ARRAY[6], 7);
+    EXPECT_EQ(Min_file_ARRAY[6], 5);
+    EXPECT_EQ(Sec_file_ARRAY[6], 59);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[6], 710);
+    EXPECT_EQ(Bean_file_ARRAY[6], 'G');
+    EXPECT_EQ(filledSlots(), 1) << "slots 0 to 5 stay empty";
+}
+
+TEST_F(Reader, FieldCases) {
+    struct Case {
+        std::string bytes;
+        int count, year, month, day, hour, minute, second, tenths;
+        char form;
+    };
+    const Case cases[] = {
+        {header("250") + record(1), 200, 2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {header("012") + record(1), 12, 2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {header("003") + record(1, "65.3", "Whole Bean", "2021-03-09", "07.05.59"), 3, 2021, 3, 9,
+         7, 5, 59, 653, 'W'},
+        {header("003") + record(1, "6.5"), 3, 2021, 3, 9, 7, 5, 59, 65, 'W'},
+        {header("003") + record(1, " 65.3"), 3, 2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {header("003") + record(1, "105.3"), 3, 2021, 3, 9, 7, 5, 59, 1053, 'W'},
+        {header("003") + record(1, "999.9"), 3, 2021, 3, 9, 7, 5, 59, 9999, 'W'},
+        {header("003") + record(1, "65\r\n"), 3, 2021, 3, 9, 7, 5, 59, 0, 'W'},
+        {header("003") + record(1, "65.3", "Ground"), 3, 2021, 3, 9, 7, 5, 59, 653, 'G'},
+        {header("003") + record(1, "65.3", "No_form"), 3, 2021, 3, 9, 7, 5, 59, 653, 'N'},
+        {header("003") + record(1, "65.3", "none"), 3, 2021, 3, 9, 7, 5, 59, 653, '\0'},
+        {header("0x3") + record(1, "6x.3", "Ground", "2l21/0x/09"), 3, 2021, 0, 9, 7, 5, 59, 603,
+         'G'},
+    };
+    for (const Case &c : cases) {
+        scan(c.bytes + std::string(64, ' '));
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(No_Size, c.count);
+        EXPECT_EQ(Year_file_ARRAY[0], c.year);
+        EXPECT_EQ(Month_file_ARRAY[0], c.month);
+        EXPECT_EQ(Day_file_ARRAY[0], c.day);
+        EXPECT_EQ(Hour_file_ARRAY[0], c.hour);
+        EXPECT_EQ(Min_file_ARRAY[0], c.minute);
+        EXPECT_EQ(Sec_file_ARRAY[0], c.second);
+        EXPECT_EQ(T10CORVAN_file_ARRAY[0], c.tenths);
+        EXPECT_EQ(Bean_file_ARRAY[0], c.form);
+    }
+}
+
+TEST_F(Reader, TwoDownloadsYieldTheLast) {
+    std::string bytes = header("003");
+    for (int n = 1; n <= 3; ++n)
+        bytes += record(n, "50.0");
+    bytes += header("002");
+    for (int n = 1; n <= 2; ++n)
+        bytes += record(n, "80.0", "Ground");
+    scan(bytes);
+    EXPECT_EQ(No_Size, 2);
+    EXPECT_EQ(filledSlots(), 2);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 800);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[1], 800);
+    EXPECT_EQ(Bean_file_ARRAY[2], '\0');
+}
+
+TEST_F(Reader, RecordMissingALineBorrowsFromTheNext) {
+    std::string second = record(2, "80.0", "Ground");
+    const std::string withoutTime = "NO001 Date:2021/03/09 Colour on:50.0 Whole Bean" +
+                                    std::string(30, ' ') + "\r\n";
+    scan(header("002") + withoutTime + second + record(3, "90.0") + std::string(128, ' '));
+    // Record 1 takes record 2's time, value and form; record 2's slot stays empty.
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 500);
+    EXPECT_EQ(Hour_file_ARRAY[0], 7);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[2], 900);
+}
+
+TEST_F(Reader, RecordNumbersWithoutSlotFillNothing) {
+    std::string bytes = "Date:2021/03/09 Time:01:02:03 Colour on:11.1 Whole Bean" +
+                        std::string(20, ' ') + header("003") + record(0, "22.2") +
+                        record(201, "33.3") + record(999, "44.4") + record(2, "55.5");
+    scan(bytes + std::string(128, ' '));
+    EXPECT_EQ(filledSlots(), 1);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[1], 555);
+    EXPECT_EQ(No_Size, 3);
+}
+
+TEST_F(Reader, LongFilesAreReadToTheirFirst100000Bytes) {
+    std::string bytes = header("200");
+    for (int n = 1; n <= 200; ++n)
+        bytes += record(n, "65.3", "Whole Bean", "2021/03/09", "07:05:59", 600);
+    ASSERT_GT(bytes.size(), 100000u);
+    scan(bytes);
+    // Records start every 600 bytes after the 10-byte header; the fields of
+    // records 1 to 167 lie within the first 100000 bytes.
+    const int expected = 167;
+    EXPECT_EQ(filledSlots(), expected);
+    EXPECT_EQ(Bean_file_ARRAY[expected], '\0');
+}
+
+TEST_F(Reader, FileReadsMissingFileAsEmptyAndNeverKeepsEarlierBytes) {
+    TempFolder folder;
+    char path[kPathSize] = {};
+    const std::string good = folder.file("good.txt");
+    WriteWholeFile(good, header("002") + record(1) + record(2) + std::string(64, ' '));
+    std::strcpy(path, good.c_str());
+    ReadFileAndPlot(path);
+    EXPECT_EQ(No_Size, 2);
+    EXPECT_EQ(std::string(Read_file_path), good);
+
+    std::strcpy(path, folder.file("missing.txt").c_str());
+    ReadFileAndPlot(path);
+    EXPECT_EQ(No_Size, 0);
+    EXPECT_EQ(filledSlots(), 0);
+    EXPECT_EQ(std::string(Read_file_path), folder.file("missing.txt"));
+}
+
+TEST_F(Reader, NameWithTrailingSpacesNamesTheFileWithout) {
+    TempFolder folder;
+    WriteWholeFile(folder.file("05-13-2021II.txt"), header("001") + record(1) + std::string(64, ' '));
+    char path[kPathSize] = {};
+    std::strcpy(path, (folder.file("05-13-2021II.txt") + " ").c_str());
+    ReadFileAndPlot(path);
+    EXPECT_EQ(No_Size, 1);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
+}
+
+} // namespace

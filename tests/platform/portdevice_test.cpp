@@ -1,0 +1,135 @@
+// The port-number mapping, in a temporary home: never the real user's folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "portdevice.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets (or, with nullopt, unsets) an environment variable for its lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, std::optional<std::string> value) : name_(name) {
+        if (const char *old = std::getenv(name))
+            old_ = old;
+        apply(value);
+    }
+    ~ScopedEnv() { apply(old_); }
+
+private:
+    void apply(const std::optional<std::string> &value) {
+        if (value)
+            setenv(name_, value->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+class PortDeviceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "portdevice-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        ports_ = root_ / "data" / "kesto" / "ports";
+        fs::create_directories(ports_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void link(const std::string &name, const std::string &target) {
+        fs::create_directory_symlink(target, ports_ / name);
+    }
+
+    fs::path root_;
+    fs::path ports_;
+};
+
+TEST_F(PortDeviceTest, FolderFollowsXdgDataHomeThenHome) {
+    const std::string home = (root_ / "home").string();
+    const std::string data = (root_ / "data").string();
+    struct Case {
+        std::optional<std::string> home;
+        std::optional<std::string> dataHome;
+        std::string folder;
+    } cases[] = {
+        {home, data, data + "/kesto/ports"},
+        {home, "", home + "/.local/share/kesto/ports"},
+        {home, std::nullopt, home + "/.local/share/kesto/ports"},
+        {home, "relative/data", home + "/.local/share/kesto/ports"},
+        {std::nullopt, data, data + "/kesto/ports"},
+        {std::nullopt, std::nullopt, ""},
+        {"", "", ""},
+    };
+    for (const Case &c : cases) {
+        ScopedEnv homeEnv("HOME", c.home);
+        ScopedEnv dataEnv("XDG_DATA_HOME", c.dataHome);
+        EXPECT_EQ(ComPortsFolder(), c.folder)
+            << "HOME=" << c.home.value_or("(unset)")
+            << " XDG_DATA_HOME=" << c.dataHome.value_or("(unset)");
+    }
+}
+
+TEST_F(PortDeviceTest, MapsNumbersAndNamesToDevices) {
+    ScopedEnv homeEnv("HOME", (root_ / "home").string());
+    ScopedEnv dataEnv("XDG_DATA_HOME", (root_ / "data").string());
+    link("COM3", "/dev/null");
+    link("COM45", "/dev/pts/9");
+    link("COM6", "/nowhere/at/all"); // dangling: still the user's choice
+    std::ofstream(ports_ / "COM7") << "not a link";
+    const std::string folder = ports_.string();
+
+    struct Case {
+        int port;
+        const char *name;
+        std::string device;
+    } cases[] = {
+        // the default table, at both ends of every range
+        {1, "", "/dev/ttyS0"},
+        {4, "", "/dev/ttyS3"},
+        {5, "", "/dev/ttyUSB0"},
+        {20, "COM20", "/dev/ttyUSB15"},
+        {21, "", "/dev/ttyACM0"},
+        {36, "COM36", "/dev/ttyACM15"},
+        {37, "", ""},
+        {50, "COM50", ""},
+        {2, nullptr, "/dev/ttyS1"},
+        // links win over the table, for "" and "COM<n>" alike
+        {3, "", folder + "/COM3"},
+        {3, "COM3", folder + "/COM3"},
+        {45, "", folder + "/COM45"},
+        {6, "", folder + "/COM6"},
+        {7, "", "/dev/ttyUSB2"}, // a plain file is no link
+        // the number in the name wins over the port
+        {9, "COM3", folder + "/COM3"},
+        {9, "COM1", "/dev/ttyS0"},
+        // absolute paths are the device itself
+        {9, "/dev/ttyUSB7", "/dev/ttyUSB7"},
+        // out of range or not a name we know
+        {0, "", ""},
+        {51, "", ""},
+        {-1, "", ""},
+        {3, "COM0", ""},
+        {3, "COM51", ""},
+        {3, "COM03", ""},
+        {3, "COM", ""},
+        {3, "COM3 ", ""},
+        {3, "com3", ""},
+        {3, "ttyS2", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ComPortDevicePath(c.port, c.name), c.device)
+            << "port " << c.port << " name \"" << (c.name ? c.name : "(null)") << "\"";
+    }
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// Formatting, the clock and the file calls of the platform layer.
+#include "clockfiles.h"
+#include "format.h"
+#include "testing.h"
+
+#include "program_fixture.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+TEST(Fmt, WritesTheOriginalFormatsAndNeverOverruns) {
+    char text[30];
+    Fmt(text, "%s<%d", 202);
+    EXPECT_STREQ(text, "202");
+    Fmt(text, "%s", "Roasted Degree");
+    EXPECT_STREQ(text, "Roasted Degree");
+    Fmt(text, "%d/%d/%d", 2026, 1, 2);
+    EXPECT_STREQ(text, "2026/1/2");
+    Fmt(text, "%s%s", "   ", " ");
+    EXPECT_STREQ(text, "    ");
+
+    char small[8];
+    std::memset(small, '#', sizeof small);
+    EXPECT_EQ(Fmt(small, "%s", "a text far longer than eight"), 7);
+    EXPECT_STREQ(small, "a text ");
+}
+
+TEST(CopyString, CopiesAsTextAtAnOffsetWithinTheTarget) {
+    char target[10] = "abcdefghi";
+    EXPECT_EQ(CopyString(target, 2, "XYZ", 0, 2), 2);
+    EXPECT_STREQ(target, "abXY");
+    EXPECT_EQ(CopyString(target, 0, "12\0" "34", 0, 5), 2) << "a zero byte ends the text";
+    EXPECT_STREQ(target, "12");
+    EXPECT_EQ(CopyString(target, 6, "long source text", 0, 16), 3) << "cut at the target's end";
+    EXPECT_EQ(CopyString(target, 10, "x", 0, 1), -1) << "an offset past the end copies nothing";
+}
+
+TEST(Clock, DateAndTimeTextsFollowTheClock) {
+    SetClockForTesting(2026, 3, 9, 7, 5, 59);
+    EXPECT_STREQ(DateStr(), "03-09-2026");
+    EXPECT_STREQ(TimeStr(), "07:05:59");
+    ClearClockForTesting();
+    EXPECT_EQ(std::strlen(DateStr()), 10u);
+    EXPECT_EQ(std::strlen(TimeStr()), 8u);
+}
+
+TEST(Files, NamesLoseTheirTrailingSpacesAndSizesAreReported) {
+    TempFolder folder;
+    WriteWholeFile(folder.file("05-13-2021.txt"), "0123456789");
+    long size = -1;
+    const std::string padded = folder.file("05-13-2021.txt   ");
+    EXPECT_EQ(CVI_GetFileSize(padded.c_str(), &size), 0);
+    EXPECT_EQ(size, 10);
+    EXPECT_EQ(GetFileInfo(padded.c_str(), &size), 1);
+    EXPECT_NE(CVI_GetFileSize(folder.file("missing.txt").c_str(), &size), 0);
+    EXPECT_EQ(GetFileInfo(folder.file("missing.txt").c_str(), &size), 0);
+    EXPECT_EQ(size, 0);
+    EXPECT_EQ(GetFileInfo(folder.path().c_str(), &size), 0) << "a folder is not a file";
+
+    char bytes[16] = {};
+    EXPECT_EQ(FileToArray(padded.c_str(), bytes, 0, 4, 1, 0, 0, 0), 0);
+    EXPECT_STREQ(bytes, "0123");
+    EXPECT_LT(FileToArray(padded.c_str(), bytes, 0, 12, 1, 0, 0, 0), 0) << "fewer bytes than asked";
+}
+
+} // namespace

@@ -1,0 +1,410 @@
+// The serial line: exact chunking through the memory device, and the real
+// QSerialPort path on pseudo-terminals linked as COM<n> in a temporary
+// ports folder.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "serial.h"
+#include "testing.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+int openAt19200(int port, const char *name, int inputQueueSize = 512) {
+    return OpenComConfig(port, name, 19200, 0, 8, 1, inputQueueSize, 512);
+}
+
+std::string readCom(int port, int count) {
+    std::string bytes(static_cast<size_t>(std::max(count, 0)), '\0');
+    const int got = ComRd(port, bytes.data(), count);
+    bytes.resize(static_cast<size_t>(std::max(got, 0)));
+    return bytes;
+}
+
+// --- The memory device -------------------------------------------------------
+
+class MemorySerialTest : public testing::Test {
+protected:
+    void TearDown() override {
+        for (int port = 1; port <= kMaxComPort; ++port)
+            CloseCom(port);
+        DetachMemorySerialDevices();
+    }
+    std::shared_ptr<MemorySerialDevice> attach(int port) {
+        auto device = std::make_shared<MemorySerialDevice>();
+        AttachMemorySerialDevice(port, device);
+        return device;
+    }
+};
+
+TEST_F(MemorySerialTest, QueriesAndReadsFollowTheChunksExactly) {
+    auto device = attach(7);
+    device->chunks = {"abc", "", "0123456789"};
+    ASSERT_EQ(openAt19200(7, "", 4), 0);
+
+    // count < 0: a query (GetInQLen); otherwise a read of that many bytes.
+    struct Step {
+        int count;
+        int result;
+        std::string bytes;
+    } steps[] = {
+        {-1, 3, ""},       {2, 2, "ab"},     // a partly read chunk keeps its rest in front
+        {-1, 1, ""},       {1, 1, "c"},      //
+        {-1, 0, ""},                         // the empty chunk: one quiet query
+        {-1, 4, ""},       {4, 4, "0123"},   // the queue size caps the report...
+        {-1, 4, ""},       {10, 6, "456789"}, // ...not the read, which stays in its chunk
+        {-1, 0, ""},       {5, 0, ""},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step &step = steps[i];
+        if (step.count < 0) {
+            EXPECT_EQ(GetInQLen(7), step.result) << "step " << i;
+            continue;
+        }
+        std::string bytes(static_cast<size_t>(step.count), '\0');
+        EXPECT_EQ(ComRd(7, bytes.data(), step.count), step.result) << "step " << i;
+        EXPECT_EQ(bytes.substr(0, static_cast<size_t>(std::max(step.result, 0))), step.bytes)
+            << "step " << i;
+    }
+}
+
+TEST_F(MemorySerialTest, OpensCountAndWritesAppend) {
+    auto device = attach(7);
+    ASSERT_EQ(openAt19200(7, "COM3"), 0) << "an attached device is used whatever the name";
+    EXPECT_EQ(ComWrtByte(7, 0x10A), 1) << "only the low byte is sent";
+    EXPECT_EQ(ComWrt(7, "M-CON \n", 7), 7);
+    EXPECT_EQ(ComWrt(7, "xyz", 0), 0);
+    EXPECT_EQ(device->written, "\nM-CON \n");
+
+    ASSERT_EQ(openAt19200(7, ""), 0) << "reopening a held port";
+    EXPECT_EQ(device->opens, 2);
+    EXPECT_EQ(CloseCom(7), 0);
+    EXPECT_EQ(GetInQLen(7), SER_PORT_NOT_OPEN);
+    EXPECT_EQ(device->opens, 2);
+}
+
+TEST_F(MemorySerialTest, RefusedOpenLeavesThePortClosedWithAReason) {
+    auto device = attach(9);
+    device->refuseOpen = true;
+    EXPECT_EQ(openAt19200(9, ""), SER_CANNOT_OPEN);
+    EXPECT_EQ(device->opens, 1);
+    EXPECT_STRNE(GetComErrorText(9), "");
+    EXPECT_EQ(GetInQLen(9), SER_PORT_NOT_OPEN);
+}
+
+TEST_F(MemorySerialTest, BadSettingsFailBeforeTheDeviceAndKeepTheHeldPort) {
+    auto device = attach(5);
+    device->chunks = {"held"};
+    ASSERT_EQ(openAt19200(5, ""), 0);
+
+    struct Case {
+        int port;
+        long baud;
+        int parity, dataBits, stopBits, inputQueue;
+        int result;
+    } cases[] = {
+        {0, 19200, 0, 8, 1, 512, SER_BAD_PORT_NUMBER},
+        {51, 19200, 0, 8, 1, 512, SER_BAD_PORT_NUMBER},
+        {5, 12345, 0, 8, 1, 512, SER_BAD_ARGUMENT},
+        {5, 0, 0, 8, 1, 512, SER_BAD_ARGUMENT},
+        {5, 19200, 5, 8, 1, 512, SER_BAD_ARGUMENT},
+        {5, 19200, -1, 8, 1, 512, SER_BAD_ARGUMENT},
+        {5, 19200, 0, 4, 1, 512, SER_BAD_ARGUMENT},
+        {5, 19200, 0, 9, 1, 512, SER_BAD_ARGUMENT},
+        {5, 19200, 0, 8, 0, 512, SER_BAD_ARGUMENT},
+        {5, 19200, 0, 8, 3, 512, SER_BAD_ARGUMENT},
+        {5, 19200, 0, 8, 1, 0, SER_BAD_ARGUMENT},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(OpenComConfig(c.port, "", c.baud, c.parity, c.dataBits, c.stopBits,
+                                c.inputQueue, 512),
+                  c.result)
+            << "port " << c.port << " baud " << c.baud << " parity " << c.parity << " data "
+            << c.dataBits << " stop " << c.stopBits << " queue " << c.inputQueue;
+    }
+    EXPECT_EQ(device->opens, 1);
+    EXPECT_EQ(GetInQLen(5), 4) << "the held port is still open";
+
+    // The settings the line can take all reach the device.
+    EXPECT_EQ(OpenComConfig(5, "", 115200, 2, 7, 2, 16, 16), 0);
+    EXPECT_EQ(OpenComConfig(5, "", 300, 4, 5, 1, 1, 0), 0);
+    EXPECT_EQ(device->opens, 3);
+}
+
+TEST_F(MemorySerialTest, CallsCheckTheirPortAndArguments) {
+    attach(4);
+    ASSERT_EQ(openAt19200(4, ""), 0);
+    char byte = 0;
+    const std::function<int(int)> calls[] = {
+        [](int port) { return CloseCom(port); },
+        [](int port) { return SetComTime(port, 1.0); },
+        [](int port) { return SetCTSMode(port, 0); },
+        [](int port) { return ComWrt(port, "a", 1); },
+        [](int port) { return ComWrtByte(port, 'a'); },
+        [](int port) { return GetInQLen(port); },
+        [&byte](int port) { return ComRd(port, &byte, 1); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(calls[i](0), SER_BAD_PORT_NUMBER) << "call " << i;
+        EXPECT_EQ(calls[i](51), SER_BAD_PORT_NUMBER) << "call " << i;
+        EXPECT_EQ(calls[i](6), SER_PORT_NOT_OPEN) << "call " << i;
+    }
+    EXPECT_EQ(ComRd(4, nullptr, 1), SER_BAD_ARGUMENT);
+    EXPECT_EQ(ComRd(4, &byte, -1), SER_BAD_ARGUMENT);
+    EXPECT_EQ(ComWrt(4, nullptr, 1), SER_BAD_ARGUMENT);
+    EXPECT_EQ(ComWrt(4, "a", -1), SER_BAD_ARGUMENT);
+    EXPECT_EQ(SetComTime(4, -0.5), SER_BAD_ARGUMENT);
+    EXPECT_EQ(SetCTSMode(4, 2), SER_BAD_ARGUMENT);
+    EXPECT_EQ(SetComTime(4, 0.9), 0);
+    EXPECT_EQ(SetCTSMode(4, 1), 0);
+    EXPECT_EQ(GetInQLen(4), 0) << "no failure above closed the port";
+}
+
+// --- Pseudo-terminals --------------------------------------------------------
+
+// The far end of a pseudo-terminal: what the analyser would be.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && (grantpt(master_) != 0 || unlockpt(master_) != 0))
+            hangUp();
+    }
+    ~PseudoTerminal() { hangUp(); }
+    PseudoTerminal(const PseudoTerminal &) = delete;
+    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
+
+    bool ok() const { return master_ >= 0; }
+    std::string devicePath() const { return ptsname(master_); }
+    void send(const std::string &bytes) {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()),
+                  static_cast<ssize_t>(bytes.size()));
+    }
+    // Up to `count` bytes, waiting at most two seconds for them.
+    std::string receive(size_t count) {
+        std::string bytes;
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        while (bytes.size() < count && Clock::now() < deadline) {
+            pollfd far{master_, POLLIN, 0};
+            if (::poll(&far, 1, 50) != 1)
+                continue;
+            char chunk[256];
+            const ssize_t got = ::read(master_, chunk, std::min(sizeof chunk, count - bytes.size()));
+            if (got <= 0)
+                break;
+            bytes.append(chunk, static_cast<size_t>(got));
+        }
+        return bytes;
+    }
+    void hangUp() {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
+
+private:
+    int master_ = -1;
+};
+
+class SerialPtyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "serial-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        fs::create_directories(root_ / "kesto" / "ports");
+        if (const char *old = std::getenv("XDG_DATA_HOME"))
+            oldDataHome_ = old;
+        setenv("XDG_DATA_HOME", root_.c_str(), 1);
+        ASSERT_TRUE(far_.ok()) << "no pseudo-terminal";
+    }
+    void TearDown() override {
+        for (int port = 1; port <= kMaxComPort; ++port)
+            CloseCom(port);
+        setenv("XDG_DATA_HOME", oldDataHome_.c_str(), 1);
+        fs::remove_all(root_);
+    }
+
+    void link(int port, const std::string &device) {
+        fs::create_symlink(device, root_ / "kesto" / "ports" / ("COM" + std::to_string(port)));
+    }
+    // GetInQLen until it reports `count`; what it reported last.
+    static int waitForQueue(int port, int count) {
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        int waiting = GetInQLen(port);
+        while (waiting != count && waiting >= 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the pty's own delivery
+            waiting = GetInQLen(port);
+        }
+        return waiting;
+    }
+
+    fs::path root_;
+    std::string oldDataHome_;
+    PseudoTerminal far_;
+};
+
+TEST_F(SerialPtyTest, BytesCrossTheLinkedDeviceBothWays) {
+    // Port 45 has no default device, so only the link can name it; port 3
+    // would otherwise be /dev/ttyS2.
+    struct Case {
+        int port;
+        const char *name;
+    } cases[] = {{45, ""}, {3, "COM3"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("COM") + std::to_string(c.port) + " named \"" + c.name + "\"");
+        PseudoTerminal far;
+        ASSERT_TRUE(far.ok());
+        link(c.port, far.devicePath());
+        ASSERT_EQ(openAt19200(c.port, c.name), 0) << GetComErrorText(c.port);
+        ASSERT_EQ(SetComTime(c.port, 2.0), 0);
+        EXPECT_EQ(SetCTSMode(c.port, 0), 0) << GetComErrorText(c.port);
+
+        EXPECT_EQ(ComWrtByte(c.port, 10), 1);
+        EXPECT_EQ(ComWrt(c.port, "M-CON \n", 7), 7);
+        EXPECT_EQ(far.receive(8), "\nM-CON \n");
+
+        far.send("Connected\r\n");
+        ASSERT_EQ(waitForQueue(c.port, 11), 11);
+        EXPECT_EQ(readCom(c.port, 11), "Connected\r\n");
+        EXPECT_EQ(GetInQLen(c.port), 0);
+        fs::remove(root_ / "kesto" / "ports" / ("COM" + std::to_string(c.port)));
+    }
+}
+
+TEST_F(SerialPtyTest, ABurstIsReportedInQueueSizedPiecesAndNothingIsDropped) {
+    link(12, far_.devicePath());
+    ASSERT_EQ(openAt19200(12, "COM12", 512), 0) << GetComErrorText(12);
+    ASSERT_EQ(SetComTime(12, 2.0), 0);
+    std::string burst;
+    for (int i = 0; i < 2000; ++i)
+        burst += static_cast<char>('!' + (i * 7) % 90);
+    far_.send(burst);
+
+    ASSERT_EQ(waitForQueue(12, 512), 512) << "more than one queue's worth is waiting";
+    std::string received;
+    for (int polls = 0; received.size() < burst.size() && polls < 1000; ++polls) {
+        const int waiting = GetInQLen(12);
+        ASSERT_GE(waiting, 0);
+        ASSERT_LE(waiting, 512);
+        const std::string piece = readCom(12, waiting);
+        ASSERT_EQ(static_cast<int>(piece.size()), waiting);
+        received += piece;
+    }
+    EXPECT_EQ(received, burst);
+}
+
+TEST_F(SerialPtyTest, ReadWaitsUpToTheTimeOutForTheRest) {
+    link(8, far_.devicePath());
+    ASSERT_EQ(openAt19200(8, ""), 0) << GetComErrorText(8);
+
+    ASSERT_EQ(SetComTime(8, 5.0), 0);
+    far_.send("abc");
+    std::thread later([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        far_.send("def");
+    });
+    EXPECT_EQ(readCom(8, 6), "abcdef") << "bytes arriving during the wait are read";
+    later.join();
+
+    ASSERT_EQ(SetComTime(8, 0.05), 0);
+    far_.send("xy");
+    const auto start = Clock::now();
+    EXPECT_EQ(readCom(8, 5), "xy") << "a short read after the time-out";
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(40));
+    EXPECT_LT(waited, std::chrono::seconds(2));
+}
+
+TEST_F(SerialPtyTest, ReopeningAHeldPortLetsGoOfTheOldHandle) {
+    link(10, far_.devicePath());
+    ASSERT_EQ(openAt19200(10, ""), 0) << GetComErrorText(10);
+    ASSERT_EQ(openAt19200(10, "COM10"), 0) << GetComErrorText(10);
+    ASSERT_EQ(SetComTime(10, 2.0), 0);
+    far_.send("again");
+    EXPECT_EQ(readCom(10, 5), "again");
+    EXPECT_EQ(ComWrt(10, "ok", 2), 2);
+    EXPECT_EQ(far_.receive(2), "ok");
+}
+
+TEST_F(SerialPtyTest, AMissingDeviceDoesNotOpen) {
+    link(11, (root_ / "no-such-device").string());
+    EXPECT_EQ(openAt19200(11, ""), SER_CANNOT_OPEN);
+    EXPECT_STRNE(GetComErrorText(11), "");
+    EXPECT_EQ(GetInQLen(11), SER_PORT_NOT_OPEN);
+
+    EXPECT_EQ(openAt19200(40, ""), SER_CANNOT_OPEN) << "COM40 has no default device";
+    EXPECT_NE(std::string(GetComErrorText(40)).find(root_.string()), std::string::npos)
+        << "the reason names the ports folder: " << GetComErrorText(40);
+}
+
+TEST_F(SerialPtyTest, AHungUpDeviceFailsPromptly) {
+    link(14, far_.devicePath());
+    ASSERT_EQ(openAt19200(14, ""), 0) << GetComErrorText(14);
+    ASSERT_EQ(SetComTime(14, 5.0), 0);
+    far_.send("abc");
+    ASSERT_EQ(readCom(14, 3), "abc");
+
+    far_.hangUp();
+    const auto start = Clock::now();
+    char buffer[16];
+    EXPECT_LT(GetInQLen(14), 0);
+    EXPECT_LT(ComRd(14, buffer, 16), 0);
+    EXPECT_LT(ComWrt(14, "x", 1), 0);
+    EXPECT_LT(GetInQLen(14), 0) << "and stays failed";
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << "no call waited out its time-out";
+    EXPECT_NE(std::string(GetComErrorText(14)).find("hung up"), std::string::npos)
+        << GetComErrorText(14);
+}
+
+// The program runs an event loop between its polls; QSerialPort's notifier
+// then reads ahead into its buffer and sees a hang-up first.
+TEST_F(SerialPtyTest, UnderAnEventLoopAHangUpKeepsWhatArrivedAndDoesNotSpin) {
+    static int argc = 1;
+    static char name[] = "serial_test";
+    static char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    const auto runEventLoop = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+
+    link(15, far_.devicePath());
+    ASSERT_EQ(openAt19200(15, ""), 0) << GetComErrorText(15);
+    ASSERT_EQ(SetComTime(15, 5.0), 0);
+    far_.send("hello");
+    runEventLoop(50);
+    far_.hangUp();
+
+    const std::clock_t cpuBefore = std::clock();
+    runEventLoop(200);
+    const double cpuMs = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    EXPECT_LT(cpuMs, 100.0) << "the event loop spun on the hung-up device";
+
+    EXPECT_EQ(GetInQLen(15), 5) << "bytes read ahead before the hang-up are kept";
+    EXPECT_EQ(readCom(15, 5), "hello");
+    EXPECT_LT(GetInQLen(15), 0);
+    char byte;
+    EXPECT_LT(ComRd(15, &byte, 1), 0);
+}
+
+} // namespace

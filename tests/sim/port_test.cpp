@@ -1,0 +1,138 @@
+// The simulator's port link and command line.
+#include "live_sim.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool linkExists(const std::string &path) {
+    return fs::is_symlink(fs::symlink_status(path));
+}
+
+TEST(SimPort, ReplacesAStaleLinkAndRemovesItsOwnOnStop) {
+    TempDir dir;
+    fs::create_symlink("/dev/pts/no-such-terminal", dir.file("COM7"));
+    SimProcess sim = StartSim({"--port", "7"}, dir.path());
+    ASSERT_GT(sim.pid, 0) << sim.error;
+    EXPECT_EQ(sim.port, "COM7");
+    EXPECT_EQ(fs::read_symlink(dir.file("COM7")), sim.slavePath);
+    EXPECT_EQ(StopSim(sim), 0);
+    EXPECT_FALSE(linkExists(dir.file("COM7")));
+}
+
+// The program opens and closes the port at will; only the hang-up fault may
+// end the line.
+TEST(SimPort, HostClosingThePortIsNoHangUp) {
+    LiveSim sim({});
+    ASSERT_TRUE(sim.ok()) << sim.process.error;
+    ASSERT_EQ(sim.handshake(), "Connect\r\n");
+    close(sim.fd);
+    sim.fd = OpenRawPort(sim.process.linkPath);
+    ASSERT_GE(sim.fd, 0);
+    EXPECT_EQ(sim.handshake(), "Connect\r\n");
+}
+
+// A terminal left cooked would echo the host's bytes back, turn "\r" into
+// "\n" and hold input until a line end; the simulator's own raw setting must
+// spare a host that sets nothing.
+TEST(SimPort, LineIsRawForAHostThatSetsNothing) {
+    TempDir dir;
+    SimProcess sim = StartSim({}, dir.path());
+    ASSERT_GT(sim.pid, 0) << sim.error;
+    int fd = OpenPortAsIs(sim.linkPath);
+    ASSERT_GE(fd, 0);
+    WriteBytes(fd, "\nM-CON \n");
+    auto enough = [](const std::string &b) { return b.size() >= 9; };
+    EXPECT_EQ(ReadUntil(fd, enough, 3000).bytes + ReadFor(fd, 200), "Connect\r\n");
+    close(fd);
+    StopSim(sim);
+}
+
+// Restores one environment variable when it goes.
+class EnvVar {
+public:
+    EnvVar(const char *name, const char *value) : name_(name) {
+        if (const char *old = std::getenv(name)) {
+            old_ = old;
+        }
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvVar() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SimPort, DefaultFolderIsThePrograms) {
+    TempDir home;
+    struct Case {
+        std::optional<std::string> xdgDataHome;
+        std::string folder;
+    } cases[] = {
+        {home.file("data"), home.file("data/kesto/ports")},
+        {std::nullopt, home.file(".local/share/kesto/ports")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder);
+        EnvVar homeVar("HOME", home.path().c_str());
+        EnvVar xdg("XDG_DATA_HOME", c.xdgDataHome ? c.xdgDataHome->c_str() : nullptr);
+        SimProcess sim = StartSim({"--port", "2"}, "");
+        ASSERT_GT(sim.pid, 0) << sim.error;
+        EXPECT_EQ(fs::read_symlink(c.folder + "/COM2"), sim.slavePath);
+        EXPECT_EQ(StopSim(sim), 0);
+        EXPECT_FALSE(linkExists(c.folder + "/COM2"));
+    }
+}
+
+TEST(SimPort, RefusesToReplaceAFileThatIsNoLink) {
+    TempDir dir;
+    std::ofstream(dir.file("COM1")) << "keep me";
+    std::string output;
+    EXPECT_EQ(RunSimToExit({"--ports-dir", dir.path()}, output), 1);
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(ReadFileBytes(dir.file("COM1")), "keep me");
+}
+
+TEST(SimCommandLine, BadOptionsExitWithTwoAndHelpWithZero) {
+    TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"--help"}, 0},
+        {{"--bogus"}, 2},
+        {{"--count"}, 2},
+        {{"--count", "1000"}, 2},
+        {{"--count", "998", "--fault", "extra-marks:2"}, 2},
+        {{"--port", "0"}, 2},
+        {{"--port", "51"}, 2},
+        {{"--baud", "-1"}, 2},
+        {{"--chunk", "0"}, 2},
+        {{"--chunk", "random:x"}, 2},
+        {{"--forms", "W,X"}, 2},
+        {{"--values", "65.35"}, 2},
+        {{"--values", "1000.0"}, 2},
+        {{"--start", "2026-02-30T10:00:00"}, 2},
+        {{"--reply", "bad\\q"}, 2},
+        {{"--fault", "hangup-after"}, 2},
+        {{"--fault", "missing-field:0"}, 2},
+        {{"--silent=yes"}, 2},
+        {{"stray"}, 2},
+    };
+    for (Case &c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        c.args.insert(c.args.end(), {"--ports-dir", dir.path()});
+        std::string output;
+        EXPECT_EQ(RunSimToExit(c.args, output), c.status);
+        EXPECT_EQ(output.starts_with("usage:"), c.status == 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "child_process.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+pid_t StartChild(const std::vector<std::string> &argv, const ChildOptions &options) {
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    for (const std::string &name : options.unsetEnv)
+        unsetenv(name.c_str());
+    for (const auto &[name, value] : options.setEnv)
+        setenv(name.c_str(), value.c_str(), 1);
+    if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
+        _exit(127);
+    std::vector<char *> args;
+    for (const std::string &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
+int WaitChild(pid_t pid, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}

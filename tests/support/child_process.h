@@ -1,0 +1,21 @@
+// Running a program of ours as a child process, as an operator would.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+struct ChildOptions {
+    std::string workingFolder;                                // "" keeps the test's
+    std::vector<std::pair<std::string, std::string>> setEnv;  // added or replaced
+    std::vector<std::string> unsetEnv;                        // removed
+};
+
+// Starts `argv[0]` with its arguments; returns its pid, -1 on failure.
+pid_t StartChild(const std::vector<std::string> &argv, const ChildOptions &options);
+
+// Waits up to `timeoutMs` for the child to end. Returns its exit status
+// (0 to 255), 128 + the signal that ended it, or -1 when it was still running
+// (it is then killed).
+int WaitChild(pid_t pid, int timeoutMs);

@@ -1,0 +1,35 @@
+// A test fixture around the real panel and the program-wide state.
+//
+// Each test starts from the state at load: every program-wide variable reset,
+// the real panel file loaded offscreen by the real loader, in a temporary
+// current folder (log files and workbooks land there).
+#pragma once
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Resets every program-wide variable to its value at load.
+void ResetProgramState();
+
+// Reads a whole file; "" when it cannot be read.
+std::string ReadWholeFile(const std::string &path);
+void WriteWholeFile(const std::string &path, const std::string &bytes);
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    int attribute(int control, int attribute) const;
+    bool dimmed(int control) const;
+    bool visible(int control) const;
+    int intValue(int control) const;
+    std::string text(int control) const;
+    int press(int control) const;
+
+    TempFolder folder_;
+    std::string previousFolder_;
+};
