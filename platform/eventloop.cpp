@@ -1,6 +1,7 @@
 // Start-up, the event loop and the callback gate.
 #include "clockfiles.h"
 #include "eventloop_p.h"
+#include "testing.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,6 +21,8 @@ bool callbackRunning = false;
 bool cursorBusy = false;
 int pendingQuitCode = -1;
 bool loopRunning = false;
+bool instantDelay = false;
+double delayedSeconds = 0;
 
 void showBusyCursor() {
     if (!cursorBusy && haveApplication()) {
@@ -125,6 +128,9 @@ int QuitUserInterface(int returnCode) {
 void Delay(double seconds) {
     if (seconds <= 0)
         return;
+    delayedSeconds += seconds;
+    if (instantDelay)
+        return;
     const auto milliseconds = static_cast<int>(seconds * 1000.0 + 0.5);
     if (!haveApplication()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -138,3 +144,10 @@ void Delay(double seconds) {
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
+
+void SetInstantDelayForTesting(bool instant) {
+    instantDelay = instant;
+    delayedSeconds = 0;
+}
+
+double DelayedSecondsForTesting() { return delayedSeconds; }

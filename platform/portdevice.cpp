@@ -21,15 +21,17 @@ constexpr DefaultRange kDefaultDevices[] = {
     {21, 36, "/dev/ttyACM"},
 };
 
-bool IsPortNumber(int port) { return port >= 1 && port <= kMaxComPort; }
+bool isPortNumber(int port) {
+    return port >= 1 && port <= kMaxComPort;
+}
 
-std::string Environment(const char *name) {
+std::string environment(const char *name) {
     const char *value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
 }
 
 // "COM1" to "COM50" give their number; anything else, including "COM07", 0.
-int NumberInComName(std::string_view name) {
+int numberInComName(std::string_view name) {
     if (!name.starts_with("COM"))
         return 0;
     const std::string_view digits = name.substr(3);
@@ -41,10 +43,10 @@ int NumberInComName(std::string_view name) {
             return 0;
         number = number * 10 + (digit - '0');
     }
-    return IsPortNumber(number) ? number : 0;
+    return isPortNumber(number) ? number : 0;
 }
 
-std::string LinkedDevice(int port) {
+std::string linkedDevice(int port) {
     const std::string folder = ComPortsFolder();
     if (folder.empty())
         return "";
@@ -55,7 +57,7 @@ std::string LinkedDevice(int port) {
     return std::filesystem::is_symlink(std::filesystem::symlink_status(link, error)) ? link : "";
 }
 
-std::string DefaultDevice(int port) {
+std::string defaultDevice(int port) {
     for (const DefaultRange &range : kDefaultDevices) {
         if (port >= range.firstPort && port <= range.lastPort)
             return range.devicePrefix + std::to_string(port - range.firstPort);
@@ -67,10 +69,10 @@ std::string DefaultDevice(int port) {
 
 std::string ComPortsFolder() {
     // The XDG rules ignore a relative XDG_DATA_HOME.
-    const std::string dataHome = Environment("XDG_DATA_HOME");
+    const std::string dataHome = environment("XDG_DATA_HOME");
     if (dataHome.starts_with('/'))
         return dataHome + "/kesto/ports";
-    const std::string home = Environment("HOME");
+    const std::string home = environment("HOME");
     if (home.empty())
         return "";
     return home + "/.local/share/kesto/ports";
@@ -80,9 +82,9 @@ std::string ComPortDevicePath(int port, const char *deviceName) {
     const std::string_view name = deviceName == nullptr ? "" : deviceName;
     if (name.starts_with('/'))
         return std::string(name);
-    const int number = name.empty() ? port : NumberInComName(name);
-    if (!IsPortNumber(number))
+    const int number = name.empty() ? port : numberInComName(name);
+    if (!isPortNumber(number))
         return "";
-    std::string device = LinkedDevice(number);
-    return device.empty() ? DefaultDevice(number) : device;
+    std::string device = linkedDevice(number);
+    return device.empty() ? defaultDevice(number) : device;
 }

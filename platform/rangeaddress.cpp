@@ -9,8 +9,12 @@ namespace {
 constexpr int kRows = 65536;
 constexpr int kColumns = 256;
 
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // One cell such as "X202" into its 0-based row and column.
 bool parseCell(std::string_view text, int *row, int *column) {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "portdevice.h"
 #include "serialendpoint_p.h"
@@ -23,8 +23,8 @@ namespace {
 constexpr double kDefaultTimeoutSeconds = 10.0;
 
 // Rates that Linux sets on every serial device without custom divisors.
-constexpr long kBaudRates[] = {110,   300,   600,    1200,   2400,   4800,  9600,
-                               19200, 38400, 57600,  115200, 230400, 460800, 921600};
+constexpr long kBaudRates[] = {110,   300,   600,   1200,   2400,   4800,   9600,
+                               19200, 38400, 57600, 115200, 230400, 460800, 921600};
 
 struct Port {
     std::unique_ptr<SerialEndpoint> endpoint; // null while the port is closed
@@ -38,9 +38,13 @@ std::array<Port, kMaxComPort + 1> &ports() {
     return table;
 }
 
-bool isPortNumber(int port) { return port >= 1 && port <= kMaxComPort; }
+bool isPortNumber(int port) {
+    return port >= 1 && port <= kMaxComPort;
+}
 
-std::string comName(int port) { return "COM" + std::to_string(port); }
+std::string comName(int port) {
+    return "COM" + std::to_string(port);
+}
 
 int fail(Port &port, int code, std::string text) {
     port.errorText = std::move(text);

@@ -13,22 +13,28 @@ enum {
 
 // Failure codes.
 enum {
-    SER_BAD_PORT_NUMBER = -2,  // outside 1 to 50
-    SER_PORT_NOT_OPEN = -3,    // no open port with this number
-    SER_CANNOT_OPEN = -4,      // the device is missing, busy or not permitted
-    SER_BAD_ARGUMENT = -5,     // a null buffer, a negative count or an unsupported setting
-    SER_IO_ERROR = -6,         // the device failed during a read or a write
-    SER_TIMEOUT = -7           // not all bytes could be written within the time-out
+    SER_BAD_PORT_NUMBER = -2, // outside 1 to 50
+    SER_PORT_NOT_OPEN = -3,   // no open port with this number
+    SER_CANNOT_OPEN = -4,     // the device is missing, busy or not permitted
+    SER_BAD_ARGUMENT = -5,    // a null buffer, a negative count or an unsupported setting
+    SER_IO_ERROR = -6,        // the device failed during a read or a write
+    SER_TIMEOUT = -7          // not all bytes could be written within the time-out
 };
 
 // Opens port `port` on the device that `deviceName` names ("" for the port's
 // default device, or "COM<n>"). A port this process already holds is closed
-// first. Returns 0 when the port is open.
+// first; settings that cannot be used leave it as it was. Baud rates are the
+// standard ones from 110 to 921600; parity 0 none, 1 odd, 2 even, 3 mark,
+// 4 space; 5 to 8 data bits; 1 or 2 stop bits; an input queue of at least one
+// byte. No flow control until SetCTSMode, and a time-out of 10 seconds until
+// SetComTime. The output queue size is accepted but unused: every write waits
+// until its bytes are with the operating system. Returns 0 when the port is
+// open.
 int OpenComConfig(int port, const char *deviceName, long baudRate, int parity, int dataBits,
                   int stopBits, int inputQueueSize, int outputQueueSize);
 int CloseCom(int port);
 
-// Time-out for reads and writes, in seconds.
+// Time-out for reads and writes, in seconds; 0 means do not wait.
 int SetComTime(int port, double timeoutSeconds);
 // Hardware (CTS) handshaking: 0 off, 1 on.
 int SetCTSMode(int port, int mode);
@@ -40,8 +46,12 @@ int ComWrtByte(int port, int byte);
 // Number of bytes waiting, never more than the input queue size given to
 // OpenComConfig: bytes beyond it stay queued for a later call.
 int GetInQLen(int port);
-// Reads up to `count` waiting bytes; returns the number read.
+// Reads up to `count` bytes, waiting up to the time-out for those that have
+// not arrived yet; returns the number read, fewer when the time-out ran out.
+// After the device has hung up, bytes that arrived before are still read;
+// then the call fails.
 int ComRd(int port, char *buffer, int count);
 
-// The last failure's message from the operating system, or "".
+// Why the last failing call on this port failed, mostly the operating
+// system's message, or "". Valid until the next call on the port.
 const char *GetComErrorText(int port);

@@ -90,4 +90,6 @@ void AttachMemorySerialDevice(int port, std::shared_ptr<MemorySerialDevice> devi
         kesto::platform::attachedDevices()[port] = std::move(device);
 }
 
-void DetachMemorySerialDevices() { kesto::platform::attachedDevices().clear(); }
+void DetachMemorySerialDevices() {
+    kesto::platform::attachedDevices().clear();
+}

@@ -125,8 +125,8 @@ int TtyEndpoint::read(char *buffer, int count, int timeoutMs) {
             giveUpDevice();
         got += take(buffer + got, count - got);
         if (!arrived) {
-            failed = port_.error() != QSerialPort::NoError &&
-                     port_.error() != QSerialPort::TimeoutError;
+            failed =
+                port_.error() != QSerialPort::NoError && port_.error() != QSerialPort::TimeoutError;
             break;
         }
     }
@@ -180,7 +180,8 @@ void TtyEndpoint::noteError(QSerialPort::SerialPortError error) {
     // the event loop calls it again; learnt inside a call of ours, the call
     // itself gives the device up on return.
     if (QCoreApplication::instance() != nullptr)
-        QMetaObject::invokeMethod(&port_, [this] { giveUpDevice(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &port_, [this] { giveUpDevice(); }, Qt::QueuedConnection);
 }
 
 bool TtyEndpoint::hungUp() const {

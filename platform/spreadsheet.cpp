@@ -57,9 +57,13 @@ bool cellFrom(const VARIANT &value, int row, int column, xls::Cell *cell) {
 
 // --- Value holders -----------------------------------------------------------
 
-VARIANT CA_VariantInt(std::int32_t value) { return {CAVT_INT, value, nullptr}; }
+VARIANT CA_VariantInt(std::int32_t value) {
+    return {CAVT_INT, value, nullptr};
+}
 
-VARIANT CA_DefaultValueVariant() { return {CAVT_MISSING, 0, nullptr}; }
+VARIANT CA_DefaultValueVariant() {
+    return {CAVT_MISSING, 0, nullptr};
+}
 
 HRESULT CA_VariantSetCString(VARIANT *holder, const char *text) {
     if (holder == nullptr || text == nullptr)

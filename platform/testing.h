@@ -27,6 +27,12 @@ std::string ControlTextForTesting(int panel, int control);
 void SetClockForTesting(int year, int month, int day, int hour, int minute, int second);
 void ClearClockForTesting();
 
+// --- Delay -------------------------------------------------------------------
+// With instant delays on, Delay returns at once but still adds what it was
+// asked to wait to a total, so a test can check the time a routine would take.
+void SetInstantDelayForTesting(bool instant);
+double DelayedSecondsForTesting();
+
 // --- File dialog -------------------------------------------------------------
 // The next file dialogs return `result` with `path` instead of asking; the
 // title and file type list they were opened with are kept for checking.

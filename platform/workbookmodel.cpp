@@ -27,8 +27,12 @@ int applications = 0;
 
 } // namespace
 
-Application::Application() { ++applications; }
-Application::~Application() { --applications; }
+Application::Application() {
+    ++applications;
+}
+Application::~Application() {
+    --applications;
+}
 
 CAObjHandle addObject(ModelObject object) {
     HandleTable &table = handles();
@@ -44,11 +48,17 @@ ModelObject *findObject(CAObjHandle handle) {
     return it == objects.end() ? nullptr : &it->second;
 }
 
-bool discardObject(CAObjHandle handle) { return handles().objects.erase(handle) == 1; }
+bool discardObject(CAObjHandle handle) {
+    return handles().objects.erase(handle) == 1;
+}
 
-int liveHandleCount() { return static_cast<int>(handles().objects.size()); }
+int liveHandleCount() {
+    return static_cast<int>(handles().objects.size());
+}
 
-int liveApplicationCount() { return applications; }
+int liveApplicationCount() {
+    return applications;
+}
 
 HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &description) {
     if (info != nullptr) {

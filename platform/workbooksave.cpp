@@ -4,8 +4,8 @@
 // would show the workbook it has just saved.
 #include "spreadsheet.h"
 
-#include "testing.h"
 #include "panel.h"
+#include "testing.h"
 #include "workbookmodel.h"
 
 #include <QDesktopServices>
@@ -79,8 +79,14 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
     return reportStatus(errorInfo, 0, "");
 }
 
-void SetSpreadsheetHandOffForTesting(bool enabled) { handOffEnabled = enabled; }
+void SetSpreadsheetHandOffForTesting(bool enabled) {
+    handOffEnabled = enabled;
+}
 
-int LiveSpreadsheetObjectsForTesting() { return liveApplicationCount(); }
+int LiveSpreadsheetObjectsForTesting() {
+    return liveApplicationCount();
+}
 
-int LiveSpreadsheetHandlesForTesting() { return liveHandleCount(); }
+int LiveSpreadsheetHandlesForTesting() {
+    return liveHandleCount();
+}

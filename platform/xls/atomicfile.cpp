@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string inQuotes(const std::string &text) { return "\"" + text + "\""; }
+std::string inQuotes(const std::string &text) {
+    return "\"" + text + "\"";
+}
 
 std::string failure(const std::string &what, int errorNumber) {
     return what + ": " + std::strerror(errorNumber);
@@ -24,8 +26,8 @@ std::string failure(const std::string &what, int errorNumber) {
 int createTemporary(const fs::path &path, std::string *temporary) {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = ".xls-save-" + std::to_string(getpid()) + "-" +
-                                 std::to_string(++counter) + ".tmp";
+        const std::string name =
+            ".xls-save-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
         *temporary = (path.parent_path() / name).string();
         const int fd = open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -50,7 +52,8 @@ bool writeAll(int fd, const Bytes &bytes) {
 }
 
 std::string folderName(const fs::path &path) {
-    return path.parent_path().empty() ? "the current folder" : inQuotes(path.parent_path().string());
+    return path.parent_path().empty() ? "the current folder"
+                                      : inQuotes(path.parent_path().string());
 }
 
 } // namespace

@@ -28,7 +28,8 @@ Bytes bof(std::uint16_t kind) {
 
 Bytes window1() {
     Bytes body;
-    for (const std::uint16_t field : {0x01E0, 0x005A, 0x3FCF, 0x2A4E}) // position and size
+    static constexpr std::uint16_t kPlacement[4] = {0x01E0, 0x005A, 0x3FCF, 0x2A4E};
+    for (const std::uint16_t field : kPlacement) // position and size, in twips
         putU16(body, field);
     putU16(body, 0x0038); // show both scroll bars and the sheet tabs
     putU16(body, 0);      // active sheet
@@ -41,20 +42,21 @@ Bytes window1() {
 // Arial 10 pt, regular, automatic colour.
 Bytes font() {
     Bytes body;
-    putU16(body, 200); // height in twips
-    putU16(body, 0);   // not italic, not struck out
-    putU16(body, 0x7FFF);
-    putU16(body, 400); // weight
-    putU16(body, 0);   // neither superscript nor subscript
+    putU16(body, 200);    // height in twips
+    putU16(body, 0);      // not italic, not struck out
+    putU16(body, 0x7FFF); // automatic colour
+    putU16(body, 400);    // weight
+    putU16(body, 0);      // neither superscript nor subscript
     for (int i = 0; i < 4; ++i)
         putU8(body, 0); // underline, family, character set, reserved
     putShortString(body, u"Arial");
     return body;
 }
 
-// `protection` carries the locked flag, the style flag and the parent style;
-// `unusedAttributes` marks, in a style format, what the style leaves alone.
-Bytes xf(std::uint16_t protection, std::uint8_t unusedAttributes) {
+// `protection` carries the locked flag, the style flag and the parent style.
+// `attributes` marks, in a style format, what the style leaves alone and, in
+// a cell format, what the cell sets apart from its style.
+Bytes xf(std::uint16_t protection, std::uint8_t attributes) {
     Bytes body;
     putU16(body, 0); // font
     putU16(body, 0); // number format "General"
@@ -62,16 +64,17 @@ Bytes xf(std::uint16_t protection, std::uint8_t unusedAttributes) {
     putU8(body, 0x20); // bottom aligned
     putU8(body, 0);    // no rotation
     putU8(body, 0);    // no indent
-    putU8(body, unusedAttributes);
+    putU8(body, attributes);
     putU32(body, 0); // no borders
     putU32(body, 0);
     putU16(body, 64 | (65 << 7)); // pattern colours: the system's window colours
     return body;
 }
 
-// Readers number fonts skipping index 4, so five records are the least that
-// makes every index below 6 name a font. XF 0 is the Normal style; 1 to 14
-// are the other built-in styles; 15 is the format every cell refers to.
+// Spreadsheet programs expect Excel's default set: fonts 0 to 3 and 5 (the
+// numbering skips 4) and fifteen style formats before the first cell
+// format. XF 0 is the Normal style, 1 to 14 the other built-in styles, 15 the
+// format every cell refers to; all of them use font 0.
 void putFormats(Bytes &stream) {
     for (int i = 0; i < 5; ++i)
         putRecord(stream, kFont, font());
@@ -98,8 +101,9 @@ void putDimensions(Bytes &stream, const std::vector<Cell> &cells) {
     if (!cells.empty()) {
         firstRow = cells.front().row;
         lastRow = cells.back().row;
-        const auto [low, high] = std::minmax_element(
-            cells.begin(), cells.end(), [](const Cell &a, const Cell &b) { return a.column < b.column; });
+        const auto [low, high] =
+            std::minmax_element(cells.begin(), cells.end(),
+                                [](const Cell &a, const Cell &b) { return a.column < b.column; });
         firstColumn = low->column;
         lastColumn = high->column;
     }
@@ -148,6 +152,9 @@ std::vector<Cell> cellsInOrder(const std::vector<Cell> &cells) {
         else
             unique.push_back(std::move(cell));
     }
+    // Spreadsheet programs never store an empty text: it is an empty cell.
+    // Some readers (libfreexl) refuse a whole file with one in its table.
+    std::erase_if(unique, [](const Cell &cell) { return cell.isText && cell.text.empty(); });
     return unique;
 }
 

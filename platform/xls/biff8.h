@@ -11,7 +11,8 @@
 namespace xls {
 
 // `sheet` must have passed sheetProblem(). Cells are written in row order;
-// of two cells at the same place, the one given later wins.
+// of two cells at the same place, the one given later wins, and an empty
+// text leaves its cell empty.
 Bytes buildWorkbookStream(const Sheet &sheet);
 
 } // namespace xls

@@ -11,7 +11,9 @@ namespace xls {
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline void putU8(Bytes &out, std::uint8_t value) { out.push_back(value); }
+inline void putU8(Bytes &out, std::uint8_t value) {
+    out.push_back(value);
+}
 
 inline void putU16(Bytes &out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value));

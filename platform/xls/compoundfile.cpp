@@ -16,7 +16,9 @@ constexpr std::size_t kMiniStreamCutoff = 4096;
 constexpr std::size_t kEntriesPerSector = kSectorSize / 4;
 constexpr std::size_t kHeaderFatSlots = 109;
 
-std::size_t unitsFor(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit; }
+std::size_t unitsFor(std::size_t bytes, std::size_t unit) {
+    return (bytes + unit - 1) / unit;
+}
 
 // Sector numbers of each part; the stream sectors hold either the workbook
 // itself or, for a short one, the mini stream.
@@ -69,8 +71,8 @@ void padTo(Bytes &out, std::size_t unit, std::uint8_t filler) {
 }
 
 void putHeader(Bytes &out, const Layout &layout) {
-    for (const std::uint8_t byte : {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1})
-        putU8(out, byte);
+    static constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    out.insert(out.end(), std::begin(kSignature), std::end(kSignature));
     out.resize(out.size() + 16); // class id
     putU16(out, 0x003E);         // minor version
     putU16(out, 0x0003);         // major version 3: 512-byte sectors

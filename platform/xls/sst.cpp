@@ -79,7 +79,8 @@ void putExtSst(Bytes &stream, std::uint16_t perBucket, const std::vector<Bucket>
 
 std::uint32_t SharedStrings::add(const std::u16string &text) {
     ++references_;
-    const auto [it, added] = indexes_.try_emplace(text, static_cast<std::uint32_t>(strings_.size()));
+    const auto [it, added] =
+        indexes_.try_emplace(text, static_cast<std::uint32_t>(strings_.size()));
     if (added)
         strings_.push_back(text);
     return it->second;

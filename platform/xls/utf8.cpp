@@ -5,14 +5,21 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Decodes the character at `pos` and moves `pos` past it. Overlong forms,
 // surrogates and values beyond U+10FFFF are malformed: one byte is consumed
 // and U+FFFD returned, so decoding always makes progress.
 char32_t decodeOne(std::string_view text, std::size_t &pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
     if (length == 0 || pos + length > text.size()) {
         ++pos;
         return length == 1 ? lead : kReplacement;
@@ -36,7 +43,9 @@ char32_t decodeOne(std::string_view text, std::size_t &pos) {
     return value;
 }
 
-std::size_t utf16Units(char32_t c) { return c > 0xFFFF ? 2 : 1; }
+std::size_t utf16Units(char32_t c) {
+    return c > 0xFFFF ? 2 : 1;
+}
 
 } // namespace
 

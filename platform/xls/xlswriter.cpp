@@ -20,7 +20,8 @@ std::string cellName(const Cell &cell) {
 
 std::string cellProblem(const Cell &cell) {
     if (cell.row < 0 || cell.row > kMaxRow || cell.column < 0 || cell.column > kMaxColumn)
-        return "the cell at " + cellName(cell) + " lies outside the 65536 rows and 256 columns of a sheet";
+        return "the cell at " + cellName(cell) +
+               " lies outside the 65536 rows and 256 columns of a sheet";
     if (!cell.isText && !std::isfinite(cell.number))
         return "the cell at " + cellName(cell) + " holds a number that is not finite";
     if (cell.isText && utf8ToUtf16(cell.text).size() > kMaxCellText)

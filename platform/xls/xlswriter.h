@@ -31,7 +31,8 @@ inline Cell textCell(int row, int column, std::string text) {
 }
 
 // A worksheet: its name (UTF-8) and its cells, in any order. Of two cells at
-// the same place, the later one wins.
+// the same place, the later one wins. An empty text makes an empty cell, as
+// it does in spreadsheet programs.
 struct Sheet {
     std::string name;
     std::vector<Cell> cells;

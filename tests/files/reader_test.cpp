@@ -128,9 +128,12 @@ TEST_F(Reader, RecordMissingALineBorrowsFromTheNext) {
     const std::string withoutTime = "NO001 Date:2021/03/09 Colour on:50.0 Whole Bean" +
                                     std::string(30, ' ') + "\r\n";
     scan(header("002") + withoutTime + second + record(3, "90.0") + std::string(128, ' '));
-    // Record 1 takes record 2's time, value and form; record 2's slot stays empty.
-    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 500);
+    // Record 1 takes record 2's time and the lines after it; record 2's own
+    // slot stays empty, and record 3 is read as usual.
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 800);
+    EXPECT_EQ(Bean_file_ARRAY[0], 'G');
     EXPECT_EQ(Hour_file_ARRAY[0], 7);
+    EXPECT_EQ(Bean_file_ARRAY[1], '\0');
     EXPECT_EQ(T10CORVAN_file_ARRAY[2], 900);
 }
 

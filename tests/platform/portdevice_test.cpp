@@ -9,6 +9,7 @@
 #include <string>
 
 #include "portdevice.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -37,21 +38,15 @@ private:
 
 class PortDeviceTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "portdevice-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        ports_ = root_ / "data" / "kesto" / "ports";
-        fs::create_directories(ports_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { fs::create_directories(ports_); }
 
     void link(const std::string &name, const std::string &target) {
-        fs::create_directory_symlink(target, ports_ / name);
+        fs::create_symlink(target, ports_ / name);
     }
 
-    fs::path root_;
-    fs::path ports_;
+    TempFolder temp_;
+    const fs::path root_{temp_.path()};
+    const fs::path ports_{root_ / "data" / "kesto" / "ports"};
 };
 
 TEST_F(PortDeviceTest, FolderFollowsXdgDataHomeThenHome) {

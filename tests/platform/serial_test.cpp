@@ -17,10 +17,12 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "serial.h"
+#include "temp_folder.h"
 #include "testing.h"
 
 namespace {
@@ -66,12 +68,12 @@ TEST_F(MemorySerialTest, QueriesAndReadsFollowTheChunksExactly) {
         int result;
         std::string bytes;
     } steps[] = {
-        {-1, 3, ""},       {2, 2, "ab"},     // a partly read chunk keeps its rest in front
-        {-1, 1, ""},       {1, 1, "c"},      //
-        {-1, 0, ""},                         // the empty chunk: one quiet query
-        {-1, 4, ""},       {4, 4, "0123"},   // the queue size caps the report...
-        {-1, 4, ""},       {10, 6, "456789"}, // ...not the read, which stays in its chunk
-        {-1, 0, ""},       {5, 0, ""},
+        {-1, 3, ""}, {2, 2, "ab"},      // a partly read chunk keeps its rest in front
+        {-1, 1, ""}, {1, 1, "c"},       //
+        {-1, 0, ""},                    // the empty chunk: one quiet query
+        {-1, 4, ""}, {4, 4, "0123"},    // the queue size caps the report...
+        {-1, 4, ""}, {10, 6, "456789"}, // ...not the read, which stays in its chunk
+        {-1, 0, ""}, {5, 0, ""},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         const Step &step = steps[i];
@@ -134,9 +136,9 @@ TEST_F(MemorySerialTest, BadSettingsFailBeforeTheDeviceAndKeepTheHeldPort) {
         {5, 19200, 0, 8, 1, 0, SER_BAD_ARGUMENT},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(OpenComConfig(c.port, "", c.baud, c.parity, c.dataBits, c.stopBits,
-                                c.inputQueue, 512),
-                  c.result)
+        EXPECT_EQ(
+            OpenComConfig(c.port, "", c.baud, c.parity, c.dataBits, c.stopBits, c.inputQueue, 512),
+            c.result)
             << "port " << c.port << " baud " << c.baud << " parity " << c.parity << " data "
             << c.dataBits << " stop " << c.stopBits << " queue " << c.inputQueue;
     }
@@ -195,8 +197,7 @@ public:
     bool ok() const { return master_ >= 0; }
     std::string devicePath() const { return ptsname(master_); }
     void send(const std::string &bytes) {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()),
-                  static_cast<ssize_t>(bytes.size()));
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
     // Up to `count` bytes, waiting at most two seconds for them.
     std::string receive(size_t count) {
@@ -207,7 +208,8 @@ public:
             if (::poll(&far, 1, 50) != 1)
                 continue;
             char chunk[256];
-            const ssize_t got = ::read(master_, chunk, std::min(sizeof chunk, count - bytes.size()));
+            const ssize_t got =
+                ::read(master_, chunk, std::min(sizeof chunk, count - bytes.size()));
             if (got <= 0)
                 break;
             bytes.append(chunk, static_cast<size_t>(got));
@@ -227,20 +229,20 @@ private:
 class SerialPtyTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "serial-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ / "kesto" / "ports");
         if (const char *old = std::getenv("XDG_DATA_HOME"))
             oldDataHome_ = old;
+        // The ports folder is looked up on every open.
         setenv("XDG_DATA_HOME", root_.c_str(), 1);
         ASSERT_TRUE(far_.ok()) << "no pseudo-terminal";
     }
     void TearDown() override {
         for (int port = 1; port <= kMaxComPort; ++port)
             CloseCom(port);
-        setenv("XDG_DATA_HOME", oldDataHome_.c_str(), 1);
-        fs::remove_all(root_);
+        if (oldDataHome_)
+            setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
     }
 
     void link(int port, const std::string &device) {
@@ -257,8 +259,9 @@ protected:
         return waiting;
     }
 
-    fs::path root_;
-    std::string oldDataHome_;
+    TempFolder temp_;
+    const fs::path root_{temp_.path()};
+    std::optional<std::string> oldDataHome_;
     PseudoTerminal far_;
 };
 
@@ -286,7 +289,6 @@ TEST_F(SerialPtyTest, BytesCrossTheLinkedDeviceBothWays) {
         ASSERT_EQ(waitForQueue(c.port, 11), 11);
         EXPECT_EQ(readCom(c.port, 11), "Connected\r\n");
         EXPECT_EQ(GetInQLen(c.port), 0);
-        fs::remove(root_ / "kesto" / "ports" / ("COM" + std::to_string(c.port)));
     }
 }
 
@@ -332,6 +334,17 @@ TEST_F(SerialPtyTest, ReadWaitsUpToTheTimeOutForTheRest) {
     const auto waited = Clock::now() - start;
     EXPECT_GE(waited, std::chrono::milliseconds(40));
     EXPECT_LT(waited, std::chrono::seconds(2));
+}
+
+TEST_F(SerialPtyTest, AWriteThatCannotFinishTimesOut) {
+    link(9, far_.devicePath());
+    ASSERT_EQ(openAt19200(9, ""), 0) << GetComErrorText(9);
+    ASSERT_EQ(SetComTime(9, 0.1), 0);
+    const std::string flood(1 << 20, 'x'); // far more than a pty holds unread
+    const auto start = Clock::now();
+    EXPECT_EQ(ComWrt(9, flood.data(), static_cast<int>(flood.size())), SER_TIMEOUT);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+    EXPECT_STRNE(GetComErrorText(9), "");
 }
 
 TEST_F(SerialPtyTest, ReopeningAHeldPortLetsGoOfTheOldHandle) {

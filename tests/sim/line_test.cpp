@@ -9,6 +9,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
@@ -45,7 +46,7 @@ TEST(SimHandshake, SilentPortNeverAnswers) {
 // The host reads exactly the bytes the simulator says it sent and in the
 // layout the program's reader relies on; the simulator heard every byte.
 TEST(SimStream, HostReadsTheLoggedStreamInLayout) {
-    TempDir logs;
+    TempFolder logs;
     LiveSim sim({"--count=3", "--baud", "0", "--forms", "W,G,N", "--values", "6.5,65.3,105.3",
                  "--sent", logs.file("sent"), "--received", logs.file("received")});
     ASSERT_TRUE(sim.ok()) << sim.process.error;
@@ -76,7 +77,7 @@ TEST(SimStream, HostReadsTheLoggedStreamInLayout) {
 TEST(SimStream, ControlBytesPassTheLineUntouched) {
     for (const char *chunk : {"1", "random:7", "4096"}) {
         SCOPED_TRACE(chunk);
-        TempDir logs;
+        TempFolder logs;
         LiveSim sim({"--count", "60", "--baud", "0", "--fault", "garbage", "--chunk", chunk,
                      "--sent", logs.file("sent")});
         ASSERT_TRUE(sim.ok()) << sim.process.error;
@@ -118,18 +119,28 @@ TEST(SimFaults, StoppedStreamLeavesTheLineOpen) {
     EXPECT_EQ(sim.handshake(), "Connect\r\n");
 }
 
-// The host reads the records sent before the hang-up, then sees the device
-// go; the simulator exits and takes its link with it.
-TEST(SimFaults, HangUpEndsTheLineAfterItsRecords) {
-    LiveSim sim({"--count", "5", "--baud", "0", "--fault", "hangup-after:2"});
-    ASSERT_TRUE(sim.ok()) << sim.process.error;
-    WriteBytes(sim.fd, "\nMEASURE\n");
-    ReadResult got = ReadUntil(
-        sim.fd, [](const std::string &) { return false; }, 10000);
-    EXPECT_EQ(got.end, ReadEnd::HungUp);
-    EXPECT_EQ(CheckStream(got.bytes).records.size(), 2u);
-    EXPECT_EQ(WaitSimExit(sim.process, 5000), 0);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(sim.process.linkPath)));
+// The host reads every record sent before the line ends, then sees the
+// device go; the simulator exits and takes its link with it.
+TEST(SimFaults, LineEndsOnlyAfterTheHostReadItsRecords) {
+    struct Case {
+        std::vector<std::string> args;
+        std::size_t records;
+    } cases[] = {
+        {{"--count", "5", "--fault", "hangup-after:2"}, 2},
+        {{"--count", "3", "--exit-after-stream"}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.back());
+        LiveSim sim(c.args);
+        ASSERT_TRUE(sim.ok()) << sim.process.error;
+        WriteBytes(sim.fd, "\nMEASURE\n");
+        ReadResult got = ReadUntil(
+            sim.fd, [](const std::string &) { return false; }, 10000);
+        EXPECT_EQ(got.end, ReadEnd::HungUp);
+        EXPECT_EQ(CheckStream(got.bytes).records.size(), c.records);
+        EXPECT_EQ(WaitSimExit(sim.process, 5000), 0);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(sim.process.linkPath)));
+    }
 }
 
 // Only a lower bound: a loaded machine may be slower, never faster.

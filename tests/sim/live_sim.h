@@ -8,6 +8,7 @@
 
 #include "pty_client.h"
 #include "sim_process.h"
+#include "temp_folder.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ struct LiveSim {
     // Sends `command` and reads until `records` complete records are in.
     ReadResult measure(int records, const std::string &command = "MEASURE", int timeoutMs = 10000);
 
-    TempDir dir; // the ports folder, and room for --sent/--received files
+    TempFolder dir; // the ports folder, and room for --sent/--received files
     SimProcess process;
     int fd = -1; // the host's end, raw
 };

@@ -16,7 +16,7 @@ bool linkExists(const std::string &path) {
 }
 
 TEST(SimPort, ReplacesAStaleLinkAndRemovesItsOwnOnStop) {
-    TempDir dir;
+    TempFolder dir;
     fs::create_symlink("/dev/pts/no-such-terminal", dir.file("COM7"));
     SimProcess sim = StartSim({"--port", "7"}, dir.path());
     ASSERT_GT(sim.pid, 0) << sim.error;
@@ -42,7 +42,7 @@ TEST(SimPort, HostClosingThePortIsNoHangUp) {
 // "\n" and hold input until a line end; the simulator's own raw setting must
 // spare a host that sets nothing.
 TEST(SimPort, LineIsRawForAHostThatSetsNothing) {
-    TempDir dir;
+    TempFolder dir;
     SimProcess sim = StartSim({}, dir.path());
     ASSERT_GT(sim.pid, 0) << sim.error;
     int fd = OpenPortAsIs(sim.linkPath);
@@ -71,7 +71,7 @@ private:
 };
 
 TEST(SimPort, DefaultFolderIsThePrograms) {
-    TempDir home;
+    TempFolder home;
     struct Case {
         std::optional<std::string> xdgDataHome;
         std::string folder;
@@ -92,7 +92,7 @@ TEST(SimPort, DefaultFolderIsThePrograms) {
 }
 
 TEST(SimPort, RefusesToReplaceAFileThatIsNoLink) {
-    TempDir dir;
+    TempFolder dir;
     std::ofstream(dir.file("COM1")) << "keep me";
     std::string output;
     EXPECT_EQ(RunSimToExit({"--ports-dir", dir.path()}, output), 1);
@@ -101,7 +101,7 @@ TEST(SimPort, RefusesToReplaceAFileThatIsNoLink) {
 }
 
 TEST(SimCommandLine, BadOptionsExitWithTwoAndHelpWithZero) {
-    TempDir dir;
+    TempFolder dir;
     struct Case {
         std::vector<std::string> args;
         int status;

@@ -12,7 +12,6 @@ using namespace std::chrono;
 sim::StreamSettings settings(int count) {
     sim::StreamSettings s;
     s.count = count;
-    s.start = sim::defaultStart();
     return s;
 }
 

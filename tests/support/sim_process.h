@@ -44,19 +44,3 @@ int RunSimToExit(const std::vector<std::string> &args, std::string &output);
 
 // Whole contents of a file, byte for byte; "" when it cannot be read.
 std::string ReadFileBytes(const std::string &path);
-
-// A new empty folder under TMPDIR (or /tmp), e.g. for --ports-dir, removed
-// with everything in it when the TempDir goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
-
-    const std::string &path() const { return path_; } // "" when it could not be made
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};

@@ -78,7 +78,8 @@ void readFreexlCells(const void *handle, FreexlBook &book) {
         for (unsigned short column = 0; column < columns; ++column) {
             FreeXL_CellValue value{};
             if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) {
-                book.error = "cannot read cell " + std::to_string(row) + "," + std::to_string(column);
+                book.error =
+                    "cannot read cell " + std::to_string(row) + "," + std::to_string(column);
                 return;
             }
             if (value.type != FREEXL_CELL_NULL)

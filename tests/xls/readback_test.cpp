@@ -13,16 +13,26 @@ struct Case {
     const char *label;
     xls::Sheet written;
     xls::Sheet expected; // what a reader must find
+    // libfreexl misreads a text cut by more than one CONTINUE record (it reads
+    // the second record's header as characters); xlrd and Gnumeric do not.
+    bool freexlReadsIt = true;
 };
 
-// Cells given out of order, and twice at one place: rows come out in order
-// and the later cell wins.
+void PrintTo(const Case &c, std::ostream *out) {
+    *out << c.label;
+}
+
+// Cells given out of order, twice at one place, or as empty texts: rows
+// come out in order, the later cell wins and an empty text is no cell.
 Case overwrittenCells() {
-    xls::Sheet written{"Order", {xls::textCell(2, 1, "late row"), xls::numberCell(0, 0, 1),
-                                 xls::textCell(0, 0, "replaced"), xls::numberCell(0, 2, 3),
-                                 xls::numberCell(1, 1, 4), xls::textCell(0, 2, "last")}};
-    xls::Sheet expected{"Order", {xls::textCell(0, 0, "replaced"), xls::textCell(0, 2, "last"),
-                                  xls::numberCell(1, 1, 4), xls::textCell(2, 1, "late row")}};
+    xls::Sheet written{
+        "Order",
+        {xls::textCell(2, 1, "late row"), xls::numberCell(0, 0, 1), xls::textCell(0, 0, "replaced"),
+         xls::numberCell(0, 2, 3), xls::numberCell(1, 1, 4), xls::textCell(0, 2, "last"),
+         xls::textCell(3, 0, ""), xls::textCell(2, 2, "erased"), xls::textCell(2, 2, "")}};
+    xls::Sheet expected{"Order",
+                        {xls::textCell(0, 0, "replaced"), xls::textCell(0, 2, "last"),
+                         xls::numberCell(1, 1, 4), xls::textCell(2, 1, "late row")}};
     return {"Overwritten", written, expected};
 }
 
@@ -32,7 +42,8 @@ std::vector<Case> cases() {
             {"HeaderOnly", cuppingSheet(0), cuppingSheet(0)},
             {"TwoHundredRecords", cuppingSheet(200), cuppingSheet(200)},
             {"Unicode", unicodeSheet(), unicodeSheet()},
-            {"ManyTexts", manyTextsSheet(), manyTextsSheet()},
+            {"ManyTexts", manyTextsSheet(4000), manyTextsSheet(4000)},
+            {"TextOfManyRecords", manyTextsSheet(30000), manyTextsSheet(30000), false},
             overwrittenCells()};
 }
 
@@ -48,6 +59,8 @@ protected:
 };
 
 TEST_P(Readback, FreexlFindsEveryCell) {
+    if (!GetParam().freexlReadsIt)
+        GTEST_SKIP() << "beyond what libfreexl reads";
     const FreexlBook book = readWithFreexl(path_);
     ASSERT_EQ(book.error, "");
     EXPECT_EQ(book.biffVersion, unsigned(FREEXL_BIFF_VER_8));
@@ -70,6 +83,6 @@ TEST_P(Readback, XlrdFindsEveryCellWithoutWarnings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Readback, testing::ValuesIn(cases()),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         [](const auto &param) { return std::string(param.param.label); });
 
 } // namespace

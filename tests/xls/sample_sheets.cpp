@@ -5,12 +5,14 @@
 namespace {
 
 const char *const kHeaderLabels[22] = {
-    "Sample No.", "Date",      "Time",     "Roast Color", "Form",       "Fragrance/Aroma",
+    "Sample No.", "Date",       "Time",    "Roast Color", "Form",       "Fragrance/Aroma",
     "Flavor",     "Aftertaste", "Acidity", "Body",        "Uniformity", "Balance",
-    "Clean Cup",  "Sweetness", "Overall",  "Defects",     "Cups",       "Intensity",
-    "Notes",      "Roaster",   "Cupper",   "Total Score"};
+    "Clean Cup",  "Sweetness",  "Overall", "Defects",     "Cups",       "Intensity",
+    "Notes",      "Roaster",    "Cupper",  "Total Score"};
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 } // namespace
 
@@ -22,7 +24,8 @@ xls::Sheet cuppingSheet(int records) {
         const int row = n + 1;
         sheet.cells.push_back(xls::numberCell(row, 0, n + 1));
         sheet.cells.push_back(xls::textCell(row, 1, "05-13-2021"));
-        sheet.cells.push_back(xls::textCell(row, 2, "14:" + twoDigits(n / 60) + ":" + twoDigits(n % 60)));
+        sheet.cells.push_back(
+            xls::textCell(row, 2, "14:" + twoDigits(n / 60) + ":" + twoDigits(n % 60)));
         sheet.cells.push_back(xls::textCell(row, 3, std::to_string(400 + n * 7 % 600)));
         sheet.cells.push_back(xls::textCell(row, 4, n % 3 == 0 ? "WHOLE BEAN" : "GROUND"));
     }
@@ -41,19 +44,21 @@ xls::Sheet unicodeSheet() {
     return {"Röst Проба ø",
             {xls::textCell(0, 0, "Müller"), xls::textCell(0, 1, "Smørrebrød"),
              xls::textCell(0, 2, "Кофе средней обжарки"), xls::textCell(0, 3, "café crème"),
-             xls::textCell(1, 0, ""), xls::textCell(1, 1, "bean \xF0\x9F\xAB\x98 cup \xE2\x98\x95"),
+             xls::textCell(1, 0, "\xC3\xBF\xC4\x80"),
+             xls::textCell(1, 1, "bean \xF0\x9F\xAB\x98 cup \xE2\x98\x95"),
              xls::textCell(1, 2, longPath(300)), xls::textCell(1, 3, "line one\nline two\t\"q\""),
              xls::numberCell(2, 0, -1.5), xls::numberCell(2, 1, 0), xls::numberCell(2, 2, 1e300),
-             xls::numberCell(2, 3, 65535), xls::numberCell(3, 255, 7), xls::textCell(40, 3, "far")}};
+             xls::numberCell(2, 3, 65535), xls::numberCell(3, 255, 7),
+             xls::textCell(40, 3, "far")}};
 }
 
-xls::Sheet manyTextsSheet() {
+xls::Sheet manyTextsSheet(int lastText) {
     xls::Sheet sheet{"Texts", {}};
     for (int i = 0; i < 3000; ++i) {
         const std::string text = i % 2 == 0 ? "narrow text number " + std::to_string(i)
                                             : "широкий текст номер " + std::to_string(i);
         sheet.cells.push_back(xls::textCell(i, 0, text));
     }
-    sheet.cells.push_back(xls::textCell(3000, 1, longPath(20000)));
+    sheet.cells.push_back(xls::textCell(3000, 1, longPath(lastText)));
     return sheet;
 }

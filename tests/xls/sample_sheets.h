@@ -11,13 +11,13 @@
 xls::Sheet cuppingSheet(int records);
 
 // Texts beyond Latin-1 (ü, ø, Cyrillic, a character beyond U+FFFF), Latin-1
-// and empty texts, a long path, and numbers of several kinds, under a sheet
-// name that needs the 2-byte form.
+// texts, the last Latin-1 character beside the first beyond it, a long path,
+// and numbers of several kinds, under a sheet name that needs the 2-byte form.
 xls::Sheet unicodeSheet();
 
 // Enough distinct texts, narrow and wide, to carry the string table over
-// many CONTINUE records, plus one text longer than a record.
-xls::Sheet manyTextsSheet();
+// many CONTINUE records, ending with a text of `lastText` characters.
+xls::Sheet manyTextsSheet(int lastText);
 
 // A path-like text of a little over `characters` characters, with folder
 // names beyond Latin-1.

@@ -1,39 +1,25 @@
 #include "faults.h"
 
-#include <charconv>
+#include "option_values.h"
 
 namespace sim {
 
-namespace {
-
-// Record numbers have three digits, so no fault needs a number above 999.
-bool parseCount(std::string_view text, int &value) {
-    const char *end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && value >= 0 && value <= 999;
-}
-
-} // namespace
-
 bool parseFault(std::string_view text, Faults &faults, std::string &error) {
-    if (text == "garbage") {
-        faults.garbage = true;
-        return true;
-    }
     auto colon = text.find(':');
     std::string_view name = text.substr(0, colon);
+    // Record numbers have three digits, so no fault needs a number above 999.
     int k = 0;
-    if (colon == std::string_view::npos || !parseCount(text.substr(colon + 1), k)) {
-        error = "bad --fault '" + std::string(text) + "' (see --help)";
-        return false;
-    }
-    if (name == "stop-after") {
+    bool numbered =
+        colon != std::string_view::npos && parseNumber(text.substr(colon + 1), 0, 999, k);
+    if (text == "garbage") {
+        faults.garbage = true;
+    } else if (numbered && name == "stop-after") {
         faults.stopAfter = k;
-    } else if (name == "hangup-after") {
+    } else if (numbered && name == "hangup-after") {
         faults.hangupAfter = k;
-    } else if (name == "missing-field" && k >= 1) {
+    } else if (numbered && name == "missing-field" && k >= 1) {
         faults.missingTime.insert(k);
-    } else if (name == "extra-marks") {
+    } else if (numbered && name == "extra-marks") {
         faults.extraMarks = k;
     } else {
         error = "bad --fault '" + std::string(text) + "' (see --help)";
@@ -43,8 +29,8 @@ bool parseFault(std::string_view text, Faults &faults, std::string &error) {
 }
 
 const char *faultHelp() {
-    return "        stop-after:K     send K records of the stream, then nothing; the line stays "
-           "open\n"
+    return "        stop-after:K     send K records of the stream, then nothing;\n"
+           "                         the line stays open\n"
            "        hangup-after:K   send K records, wait for the host to read them, then close\n"
            "                         the pseudo-terminal (the host sees a hang-up) and exit\n"
            "        garbage          put 1-24 random bytes (never a capital O) between records\n"

@@ -1,9 +1,10 @@
 #include "options.h"
 
-#include <charconv>
+#include "option_values.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 namespace sim {
 
@@ -18,87 +19,6 @@ struct OptionSpec {
     Apply apply; // false: the value is not acceptable
 };
 
-template <typename T> bool parseNumber(std::string_view text, T lo, T hi, T &value) {
-    const char *end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && value >= lo && value <= hi;
-}
-
-std::vector<std::string_view> splitList(std::string_view text) {
-    std::vector<std::string_view> items;
-    for (;;) {
-        auto comma = text.find(',');
-        items.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) {
-            return items;
-        }
-        text.remove_prefix(comma + 1);
-    }
-}
-
-// "65.3", "105", "0.5" -> tenths; the analyser shows 0.0 to 999.9.
-bool parseTenths(std::string_view text, int &tenths) {
-    auto point = text.find('.');
-    int whole = 0;
-    int decimal = 0;
-    if (!parseNumber(text.substr(0, point), 0, 999, whole)) {
-        return false;
-    }
-    if (point != std::string_view::npos &&
-        (text.size() != point + 2 || !parseNumber(text.substr(point + 1), 0, 9, decimal))) {
-        return false;
-    }
-    tenths = whole * 10 + decimal;
-    return true;
-}
-
-// "2026-12-31T23:59:30"
-bool parseStamp(std::string_view text, std::chrono::sys_seconds &stamp) {
-    using namespace std::chrono;
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    std::string copy(text);
-    if (std::sscanf(copy.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
-        6) {
-        return false;
-    }
-    year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
-    if (!date.ok() || y < 1000 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) {
-        return false;
-    }
-    stamp = sys_days{date} + hours{h} + minutes{mi} + seconds{s};
-    return true;
-}
-
-// --reply takes \n, \r, \t and \\ so that line ends fit on a command line.
-bool unescape(std::string_view text, std::string &out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        char next = i + 1 < text.size() ? text[++i] : '\0';
-        switch (next) {
-        case 'n':
-            out += '\n';
-            break;
-        case 'r':
-            out += '\r';
-            break;
-        case 't':
-            out += '\t';
-            break;
-        case '\\':
-            out += '\\';
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
 bool applyChunk(Options &o, std::string_view v) {
     ChunkSpec &c = o.session.chunks;
     if (v.starts_with("random:")) {
@@ -107,45 +27,6 @@ bool applyChunk(Options &o, std::string_view v) {
     }
     c.random = false;
     return parseNumber<std::size_t>(v, 1, 65536, c.size);
-}
-
-bool applyForms(Options &o, std::string_view v) {
-    auto &forms = o.session.stream.forms;
-    forms.clear();
-    for (std::string_view item : splitList(v)) {
-        Form form;
-        if (item.size() != 1 || !formFromLetter(item[0], form)) {
-            return false;
-        }
-        forms.push_back(form);
-    }
-    return true;
-}
-
-bool applyValues(Options &o, std::string_view v) {
-    auto &values = o.session.stream.valuesTenths;
-    values.clear();
-    for (std::string_view item : splitList(v)) {
-        int tenths = 0;
-        if (!parseTenths(item, tenths)) {
-            return false;
-        }
-        values.push_back(tenths);
-    }
-    return true;
-}
-
-bool applyPieces(Options &o, std::string_view v) {
-    auto &pieces = o.session.reply.pieces;
-    pieces.clear();
-    for (std::string_view item : splitList(v)) {
-        std::size_t size = 0;
-        if (!parseNumber<std::size_t>(item, 1, 4096, size)) {
-            return false;
-        }
-        pieces.push_back(size);
-    }
-    return true;
 }
 
 bool applyFault(Options &o, std::string_view v) {
@@ -176,11 +57,17 @@ const OptionSpec kOptions[] = {
     {"forms", "LIST",
      "form words cycled over the records of a stream, from\n"
      "W (Whole Bean), G (Ground), N (No_form) (default W,G)",
-     applyForms},
+     [](Options &o, std::string_view v) {
+         return parseList(v, o.session.stream.forms, [](std::string_view item, Form &form) {
+             return item.size() == 1 && formFromLetter(item[0], form);
+         });
+     }},
     {"values", "LIST",
      "colour values cycled over the records, 0.0 to 999.9,\n"
      "e.g. 65.3,105.3,6.5 (default: seeded random 40.0 to 120.0)",
-     applyValues},
+     [](Options &o, std::string_view v) {
+         return parseList(v, o.session.stream.valuesTenths, parseTenths);
+     }},
     {"start", "STAMP",
      "date and time of the first record, YYYY-MM-DDTHH:MM:SS\n"
      "(default 2026-12-06T09:05:03); each next record is 20 to 90 s later",
@@ -194,7 +81,11 @@ const OptionSpec kOptions[] = {
     {"reply-pieces", "LIST",
      "send the reply in parts of these sizes, e.g. 2,2,3 sends\n"
      "\"Co\", \"nn\", \"ect\\r\\n\"; the rest of the reply is the last part",
-     applyPieces},
+     [](Options &o, std::string_view v) {
+         return parseList(v, o.session.reply.pieces, [](std::string_view item, std::size_t &size) {
+             return parseNumber<std::size_t>(item, 1, 4096, size);
+         });
+     }},
     {"piece-gap", "MS", "pause between reply parts, 0 to 60000 ms (default 150)",
      [](Options &o, std::string_view v) {
          return parseNumber(v, 0, 60000, o.session.reply.pieceGapMs);
@@ -250,7 +141,6 @@ bool checkTogether(const Options &o, std::string &error) {
 } // namespace
 
 ParseResult parseOptions(int argc, char **argv, Options &options, std::string &error) {
-    options.session.stream.start = defaultStart();
     for (int i = 1; i < argc; ++i) {
         std::string_view word = argv[i];
         auto equals = word.find('=');

@@ -62,7 +62,7 @@ Clock::duration PacedWriter::lineTime(std::size_t bytes) const {
     if (baud_ <= 0) {
         return Clock::duration::zero();
     }
-    auto ns = static_cast<std::int64_t>(bytes) * 1'000'000'000LL / baud_;
+    auto ns = static_cast<std::int64_t>(bytes) * 10'000'000'000LL / baud_;
     return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(ns));
 }
 

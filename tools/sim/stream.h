@@ -21,17 +21,17 @@
 
 namespace sim {
 
+// The stamp used when --start is not given: 2026-12-06 09:05:03.
+std::chrono::sys_seconds defaultStart();
+
 struct StreamSettings {
     int count = 150;                                        // records announced in the header
     std::vector<Form> forms{Form::WholeBean, Form::Ground}; // cycled by record number
     std::vector<int> valuesTenths; // cycled by record number; empty: random
     std::uint64_t seed = 1;
-    std::chrono::sys_seconds start; // stamp of the first record
+    std::chrono::sys_seconds start = defaultStart(); // stamp of the first record
     Faults faults;
 };
-
-// The stamp used when --start is not given: 2026-12-06 09:05:03.
-std::chrono::sys_seconds defaultStart();
 
 enum class StreamEnd {
     Complete, // the line stays open for the next command

@@ -1,0 +1,149 @@
+// Connecting through the real panel, with exactly chunked replies from an
+// in-memory device. Delays are instant but counted.
+#include "globals.h"
+#include "program_fixture.h"
+
+#include "panel.h"
+#include "panel_ids.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Connection : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        SetInstantDelayForTesting(true);
+    }
+    void TearDown() override {
+        SetInstantDelayForTesting(false);
+        ProgramTest::TearDown();
+    }
+
+    std::shared_ptr<MemorySerialDevice> attach(int port, std::vector<std::string> replies) {
+        auto device = std::make_shared<MemorySerialDevice>();
+        device->chunks.assign(replies.begin(), replies.end());
+        AttachMemorySerialDevice(port, device);
+        return device;
+    }
+
+    void connectTo(int port) {
+        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, port);
+        ASSERT_EQ(press(PANEL_COM_PORT_SET), 0);
+    }
+
+    // The panel in the "connected" state, showing `port`.
+    void expectConnected(int port) {
+        EXPECT_EQ(Connected_flag, 1);
+        EXPECT_EQ(com_port, port);
+        EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+        EXPECT_FALSE(dimmed(PANEL_SEND));
+        EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+        EXPECT_TRUE(dimmed(PANEL_COM_NUMBER));
+        EXPECT_EQ(intValue(PANEL_COM_NUMBER), port);
+        EXPECT_FALSE(visible(PANEL_NOT_CONNECTED));
+    }
+};
+
+TEST_F(Connection, HandshakeRepliesHoweverTheyAreCut) {
+    struct Case {
+        std::vector<std::string> pieces; // one per poll; "" is a poll that finds nothing
+        bool answered;
+    };
+    const Case cases[] = {
+        {{"Connect\r\n"}, true},
+        {{"Con", "nect ok"}, true},
+        {{"Co", "nn", "ect"}, true},
+        {{"", "", "C", "o", "n", "n", "e", "c", "t"}, true},
+        {{"\nConnect"}, false},
+        {{"connect"}, false},
+        {{"Conne"}, false},
+        {{}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.pieces));
+        auto device = attach(7, c.pieces);
+        connectTo(7);
+        EXPECT_EQ(Connected_flag, c.answered ? 1 : 0);
+        EXPECT_EQ(device->written, "\nM-CON \n");
+        EXPECT_EQ(visible(PANEL_NOT_CONNECTED), !c.answered);
+        DetachMemorySerialDevices();
+    }
+}
+
+TEST_F(Connection, AutomaticScanSkipsPortOneAndStopsAtTheAnalyser) {
+    auto onOne = attach(1, {"Connect"});
+    auto silent = attach(3, {});
+    auto analyser = attach(5, {"Connect v2"});
+    auto after = attach(6, {"Connect"});
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    expectConnected(5);
+    EXPECT_EQ(onOne->opens, 0) << "port 1 is never tried by the scan";
+    EXPECT_EQ(silent->written, "\nM-CON \n");
+    EXPECT_EQ(after->opens, 0);
+    // The silent port cost its 25 polls of 0.1 s, the analyser one poll.
+    EXPECT_NEAR(DelayedSecondsForTesting(), 2.6, 1e-9);
+    EXPECT_EQ(text(PANEL_RECEIVE), "Connect v2");
+}
+
+TEST_F(Connection, ChosenPortReachesOneToFifty) {
+    for (int port : {1, 49, 50}) {
+        attach(port, {"Connect"});
+        connectTo(port);
+        expectConnected(port);
+        DetachMemorySerialDevices();
+    }
+}
+
+TEST_F(Connection, FailedAttemptsLeaveThePanelToTryAgain) {
+    // Nothing answers the scan: the operator may type a port.
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    EXPECT_EQ(Connected_flag, 0);
+    EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
+    EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
+    EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    EXPECT_TRUE(dimmed(PANEL_SEND));
+
+    // A chosen port that opens but stays silent: 0 shown, the button as it was.
+    SetCtrlAttribute(mainPanel, PANEL_COM_PORT, ATTR_DIMMED, 1);
+    attach(9, {});
+    connectTo(9);
+    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 0);
+    EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
+    EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
+    EXPECT_TRUE(dimmed(PANEL_COM_PORT));
+
+    // A chosen port that does not open, and a number outside 1 to 50.
+    auto refusing = attach(4, {"Connect"});
+    refusing->refuseOpen = true;
+    for (int port : {4, 0}) {
+        SetCtrlAttribute(mainPanel, PANEL_SEND, ATTR_DIMMED, 0);
+        connectTo(port);
+        EXPECT_EQ(Connected_flag, 0) << port;
+        EXPECT_TRUE(dimmed(PANEL_SEND)) << port;
+        EXPECT_TRUE(visible(PANEL_NOT_CONNECTED)) << port;
+    }
+}
+
+TEST_F(Connection, ReconnectingStopsReceptionAndScansFromPortTwo) {
+    auto analyser = attach(5, {"Connect", "Connect"});
+    auto two = attach(2, {});
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    expectConnected(5);
+    // A failed scan after a good one leaves sending as it was.
+    analyser->chunks.clear();
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    EXPECT_EQ(Connected_flag, 0);
+    EXPECT_EQ(two->opens, 2);
+    EXPECT_EQ(analyser->opens, 2) << "the port in use is opened again";
+    EXPECT_FALSE(dimmed(PANEL_SEND));
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The timer's receive path over exactly cut chunks from an in-memory device.
+#include "globals.h"
+#include "program_fixture.h"
+#include "receive.h"
+#include "series.h"
+
+#include "panel.h"
+#include "panel_ids.h"
+#include "serial.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Receive : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        SetClockForTesting(2021, 5, 13, 10, 0, 0);
+        device_ = std::make_shared<MemorySerialDevice>();
+        AttachMemorySerialDevice(7, device_);
+        ASSERT_EQ(OpenComConfig(7, "", 19200, 0, 8, 1, 512, 512), 0);
+        com_port = 7;
+        Connected_flag = 1;
+        SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 1);
+    }
+
+    // One tick per chunk, as the panel's timer would call it.
+    void receive(const std::vector<std::string> &chunks) {
+        for (const std::string &chunk : chunks) {
+            device_->chunks.push_back(chunk);
+            TIMER(mainPanel, PANEL_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+        }
+    }
+
+    static std::string marks(int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += "NO";
+        return bytes;
+    }
+
+    std::shared_ptr<MemorySerialDevice> device_;
+};
+
+TEST_F(Receive, FindsTheAnnouncedCountInTheFirstBytes) {
+    struct Case {
+        std::vector<std::string> chunks;
+        std::string dataCount;
+    };
+    const Case cases[] = {
+        {{std::string(19, '.') + "Data:150"}, "/150"},
+        {{std::string(20, '.') + "Data:150"}, "Data"},
+        {{"Data:15\r\n"}, "/150"},
+        {{"Data:000\r\n"}, "Data"},
+        {{"Data:012 Data:034"}, "/34"},
+        {{"0123456789", std::string(9, '.') + "Data:120" + std::string(13, '.'), "Data:999"},
+         "/120"},
+        {{"0123456789", std::string(30, '.'), "Data:999"}, "Data"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.chunks));
+        ResetProgramState();
+        Connected_flag = 1;
+        com_port = 7;
+        receive(c.chunks);
+        EXPECT_EQ(text(PANEL_DATA_COUNT), c.dataCount);
+    }
+}
+
+TEST_F(Receive, CountsMarksAndCompletesAtTheAnnouncedCount) {
+    receive({"Data:003\r\n" + marks(1)});
+    EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "1");
+    EXPECT_EQ(intValue(PANEL_PROGRESS), 33);
+    EXPECT_EQ(text(PANEL_MESSAGE), "33%");
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    receive({marks(2)});
+    EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "3");
+    EXPECT_EQ(intValue(PANEL_PROGRESS), 100);
+    EXPECT_EQ(text(PANEL_MESSAGE), "100%");
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA));
+}
+
+TEST_F(Receive, MarksBeforeTheCountAreCountedAndShownOnceItIsKnown) {
+    receive({"NO1"});
+    EXPECT_EQ(Receive_Line, 1);
+    EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "No");
+    receive({"Data:003 NO2"});
+    EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "2");
+    EXPECT_EQ(text(PANEL_MESSAGE), "66%");
+}
+
+TEST_F(Receive, MoreMarksThanAnnouncedNeverComplete) {
+    receive({"Data:150\r\n"});
+    Receive_Line = 149;
+    receive({marks(3)});
+    EXPECT_EQ(Receive_Line, 152);
+    EXPECT_EQ(text(PANEL_MESSAGE), "101%");
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+}
+
+TEST_F(Receive, EveryByteIsLoggedAndZeroBytesAreOnlyLeftOutOfTheDisplay) {
+    const std::string first("Data:001 ab\0cd", 14);
+    receive({first, "", "NO001 end"});
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), first + "NO001 end");
+    EXPECT_EQ(text(PANEL_RECEIVE), "NO001 end");
+    device_->chunks.push_back(first);
+    TIMER(mainPanel, PANEL_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+    EXPECT_EQ(text(PANEL_RECEIVE), "Data:001 abcd");
+}
+
+TEST_F(Receive, QuietOrDisarmedTicksTouchNothing) {
+    receive({""});
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+    EXPECT_EQ(New_file, 1);
+    Connected_flag = 0;
+    size_CNT = 12;
+    device_->chunks.push_back("Data:003");
+    TIMER(mainPanel, PANEL_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
+    EXPECT_EQ(size_CNT, 0);
+    EXPECT_EQ(device_->chunks.size(), 1u) << "a disarmed tick reads nothing";
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(Receive, SeriesFollowTheGrowingLogFile) {
+    std::string record = "NO001 Date:2021/05/13 Time:10:00:00 Colour on: 65.3 Whole Bean";
+    record.resize(62, ' ');
+    receive({"Data:002\r\n", record + "\r\n"});
+    EXPECT_EQ(std::string(Read_file_path), "05-13-2021.txt   ");
+    EXPECT_EQ(No_Size, 2);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
+    EXPECT_EQ(text(PANEL_FILE_INFO), "05-13-2021.txt   ");
+}
+
+TEST_F(Receive, ARunAcrossMidnightMovesToTheNewDatesFile) {
+    SetClockForTesting(2021, 5, 13, 23, 59, 59);
+    receive({"Data:002\r\nNO001"});
+    SetClockForTesting(2021, 5, 14, 0, 0, 4);
+    receive({"NO002"});
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "Data:002\r\nNO001  00:00:04  05-14-2021\n");
+    EXPECT_EQ(ReadWholeFile("05-14-2021.txt"), "NO002");
+    EXPECT_EQ(std::string(Read_file_path), "05-14-2021.txt   ");
+}
+
+} // namespace
