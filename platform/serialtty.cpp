@@ -98,6 +98,10 @@ int TtyEndpoint::open(const LineSettings &settings) {
     // RTS. A pseudo-terminal has no modem lines, so failures are ignored.
     port_.setDataTerminalReady(true);
     port_.setRequestToSend(true);
+    // A port opens with empty queues: whatever the device had sent before,
+    // such as the tail of an earlier answer nobody read, would otherwise
+    // stand in front of the reply to the greeting that follows.
+    port_.clear(QSerialPort::Input);
     port_.clearError();
     return 0;
 }

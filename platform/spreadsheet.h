@@ -18,7 +18,8 @@ using HRESULT = std::int32_t;
 // Failure codes (negative, as automation statuses are).
 enum : HRESULT {
     CAE_INVALID_HANDLE = -10,   // 0, discarded, or of the wrong kind of object
-    CAE_INVALID_ARGUMENT = -11, // a value holder of the wrong kind, or an index out of range
+    CAE_INVALID_ARGUMENT = -11, // a value holder of the wrong kind, an index out of range, or a
+                                // property the object lacks (Sheets with no workbook added)
     CAE_NO_MEMORY = -12,
     CAE_SAVE_FAILED = -13 // the file could not be written
 };
@@ -70,7 +71,8 @@ HRESULT Excel_GetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
 // Visible of an application.
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           bool value);
-// Name of a worksheet.
+// Name of a worksheet: cut to 29 characters; a name that is then empty or
+// holds one of : \ / ? * [ ] is refused and the sheet keeps its name.
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           const char *value);
 
@@ -86,12 +88,15 @@ HRESULT Excel_WorksheetRange(CAObjHandle worksheet, ERRORINFO *errorInfo, VARIAN
                              VARIANT cell2, CAObjHandle *range);
 HRESULT Excel_RangeActivate(CAObjHandle range, ERRORINFO *errorInfo, VARIANT *returnValue);
 // Sets the cell at `row`, `column` (integers from 1, relative to the range's
-// first cell, inside the range) to an integer or a text.
+// first cell, inside the range) to an integer or a text; an empty text
+// leaves the cell empty, as in any spreadsheet program.
 HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row, VARIANT column,
                            VARIANT value);
 // Saves the workbook under `fileName` (a text); a name without a folder lands
 // in the current folder. Every argument but the name and the access mode
-// must be missing.
+// must be missing; the access mode has no effect. A file already there is
+// replaced only by a complete new one; when the file cannot be written the
+// status is CAE_SAVE_FAILED and the operator is told the file and the reason.
 HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT fileName,
                              VARIANT fileFormat, VARIANT password, VARIANT writeResPassword,
                              VARIANT readOnlyRecommended, VARIANT createBackup,

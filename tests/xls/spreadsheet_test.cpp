@@ -333,6 +333,8 @@ TEST_F(Spreadsheet, CellsAreCountedFromTheRangesFirstCellAndStayInside) {
     EXPECT_EQ(setCell(range, 1, 1, CA_VariantInt(7)), 0);
     EXPECT_EQ(setText(range, 1, 1, "B3, written twice"), 0);
     EXPECT_EQ(setCell(range, 2, 3, CA_VariantInt(-42)), 0);
+    EXPECT_EQ(setCell(range, 2, 1, CA_VariantInt(8)), 0);
+    EXPECT_EQ(setText(range, 2, 1, ""), 0); // empties B4 again
     const std::pair<int, int> outside[] = {{0, 1}, {3, 1}, {1, 0}, {1, 4}, {-1, 1}};
     for (const auto &[row, column] : outside)
         EXPECT_EQ(setCell(range, row, column, CA_VariantInt(1)), CAE_INVALID_ARGUMENT)
