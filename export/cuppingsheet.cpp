@@ -78,7 +78,7 @@ bool openRange() {
     return Excel_RangeActivate(EXCEL_Range, &EXCEL_ErrorInfo, nullptr) >= 0;
 }
 
-void save(const char *saveBase) {
+HRESULT save(const char *saveBase) {
     char saveName[kPathSize] = {};
     if (std::strlen(saveBase) + sizeof kSaveExtension > sizeof saveName) {
         char message[kPathSize + 200] = {};
@@ -86,21 +86,21 @@ void save(const char *saveBase) {
                      "Read the file from a shorter path and export again.",
             saveBase, kSaveExtension, kPathSize - 1);
         ShowOperatorMessage("Cupping sheet not saved", message);
-        return;
+        return CAE_SAVE_FAILED;
     }
     Fmt(saveName, "%s%s", saveBase, kSaveExtension);
     CA_VariantSetCString(&EXCEL_SaveName, saveName);
     const VARIANT missing = CA_DefaultValueVariant();
-    Excel_WorkbookSaveAs(EXCEL_Workbook, nullptr, EXCEL_SaveName, missing, missing, missing,
-                         missing, missing, 1, missing, missing, missing, missing);
+    return Excel_WorkbookSaveAs(EXCEL_Workbook, nullptr, EXCEL_SaveName, missing, missing,
+                                missing, missing, missing, 1, missing, missing, missing, missing);
 }
 
-void writeAndSave(VARIANT *block, const char *saveBase) {
+HRESULT writeAndSave(VARIANT *block, const char *saveBase) {
     if (!openRange() || !writeHeader(&block[0]))
-        return;
+        return -1;
     for (int n = 0; n < No_Size; ++n)
         writeRecord(&block[0], n);
-    save(saveBase);
+    return save(saveBase);
 }
 
 } // namespace
@@ -116,6 +116,14 @@ PathSplit SplitReadFilePath(const char (&path)[kPathSize]) {
         }
     }
     return split;
+}
+
+ExportNames ExportNamesFor(const char (&path)[kPathSize]) {
+    const PathSplit split = SplitReadFilePath(path);
+    ExportNames names{};
+    copyText(names.saveBase, sizeof names.saveBase, path, 0, split.end);
+    copyText(names.sheetName, sizeof names.sheetName, path, split.start, split.end);
+    return names;
 }
 
 void FormatDateCell(char (&text)[30], int year, int month, int day) {
@@ -139,20 +147,17 @@ int Record_Data() {
     Excel_SheetsItem(EXCEL_Sheets, nullptr, CA_VariantInt(1), &EXCEL_Worksheet);
     Excel_WorksheetActivate(EXCEL_Worksheet, nullptr);
 
-    const PathSplit split = SplitReadFilePath(Read_file_path);
-    char saveBase[kPathSize] = {};
-    char sheetName[kPathSize] = {};
-    copyText(saveBase, sizeof saveBase, Read_file_path, 0, split.end);
-    copyText(sheetName, sizeof sheetName, Read_file_path, split.start, split.end);
+    const ExportNames names = ExportNamesFor(Read_file_path);
     // The spreadsheet cuts a long name and refuses one it cannot use; the
     // sheet then keeps its default name.
-    Excel_SetProperty(EXCEL_Worksheet, nullptr, Excel_WorksheetName, sheetName);
+    Excel_SetProperty(EXCEL_Worksheet, nullptr, Excel_WorksheetName, names.sheetName);
 
     auto *block = static_cast<VARIANT *>(std::calloc(kValueHolders, sizeof(VARIANT)));
+    HRESULT saved = CAE_NO_MEMORY;
     if (block == nullptr)
         ShowOperatorMessage("Cupping sheet not saved", "There was not enough memory to export.");
     else
-        writeAndSave(block, saveBase);
+        saved = writeAndSave(block, names.saveBase);
 
     for (int i = 0; block != nullptr && i < kValueHolders; ++i)
         CA_VariantClear(&block[i]);
@@ -160,5 +165,5 @@ int Record_Data() {
     CA_VariantClear(&EXCEL_SaveName);
     CA_VariantClear(&EXCEL_RangeAddress);
     ClearObjHandle(&EXCEL_Range);
-    return 0;
+    return saved < 0 ? saved : 0;
 }

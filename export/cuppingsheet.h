@@ -15,7 +15,9 @@ extern VARIANT EXCEL_RangeAddress; // the writing range's address, within one ex
 extern VARIANT EXCEL_SaveName;     // the workbook's file name, within one export
 extern ERRORINFO EXCEL_ErrorInfo;  // filled by the cell writes; nothing reads it
 
-// Writes the sheet into the workbook Open_Excel added, and saves it.
+// Writes the sheet into the workbook Open_Excel added, and saves it. Returns
+// 0 when the workbook was saved and a negative status when nothing was saved;
+// the operator has then been told why, so the export button need not look.
 int Record_Data();
 
 // Where the path of the file last read splits into the save base (its first
@@ -25,6 +27,15 @@ struct PathSplit {
     int end;
 };
 PathSplit SplitReadFilePath(const char (&path)[kPathSize]);
+
+// The names an export takes from `path`: the save base (the workbook is saved
+// as the base and ".xls") and the worksheet name, each a text that ends at
+// the path's terminating zero if the split reaches past it.
+struct ExportNames {
+    char saveBase[kPathSize];
+    char sheetName[kPathSize];
+};
+ExportNames ExportNamesFor(const char (&path)[kPathSize]);
 
 // The texts of one data row's cells, as the sheet shows them.
 void FormatDateCell(char (&text)[30], int year, int month, int day);

@@ -1,6 +1,7 @@
 // Reading a measurement file: from the operator's choice or after a tick.
 #include "reader.h"
 
+#include "measurementview.h"
 #include "recordscan.h"
 #include "series.h"
 
@@ -35,6 +36,7 @@ void ReadFileAndPlot(const char (&path)[kPathSize]) {
     SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
     const long size = loadFile(Read_file_path);
     ScanMeasurement(Read_file_buffer, size);
+    RefreshMeasurementView();
 }
 
 int Read_File(int, int, int event, void *, int, int) {

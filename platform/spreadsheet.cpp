@@ -3,6 +3,7 @@
 // workbooksave.cpp.
 #include "spreadsheet.h"
 
+#include "testing.h"
 #include "workbookmodel.h"
 
 #include <cstdlib>
@@ -15,6 +16,17 @@ namespace {
 using ApplicationPtr = std::shared_ptr<Application>;
 using WorkbookPtr = std::shared_ptr<Workbook>;
 using WorksheetPtr = std::shared_ptr<Worksheet>;
+
+// What the seams in testing.h count and control.
+int applicationsCreated = 0;
+int cellWrites = 0;
+int failingRow = 0;
+int failingColumn = 0;
+
+bool failsForTesting(const VARIANT &row, const VARIANT &column) {
+    return failingRow != 0 && row.kind == CAVT_INT && column.kind == CAVT_INT &&
+           row.integer == failingRow && column.integer == failingColumn;
+}
 
 // Hands the caller a new handle for `object`.
 HRESULT handOut(ERRORINFO *info, ModelObject object, CAObjHandle *out) {
@@ -97,7 +109,12 @@ HRESULT CA_DiscardObjHandle(CAObjHandle handle) {
 HRESULT Excel_NewApp(const char *server, int, std::int32_t, int, CAObjHandle *application) {
     if (application == nullptr || (server != nullptr && *server != '\0'))
         return CAE_INVALID_ARGUMENT; // only this computer serves
-    return handOut(nullptr, std::make_shared<Application>(), application);
+    const HRESULT status = handOut(nullptr, std::make_shared<Application>(), application);
+    if (status == 0) {
+        ++applicationsCreated;
+        cellWrites = 0;
+    }
+    return status;
 }
 
 HRESULT Excel_GetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
@@ -203,6 +220,9 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
     auto *target = findObjectOf<CellRange>(range);
     if (target == nullptr)
         return wrongHandle(errorInfo, "a range");
+    ++cellWrites;
+    if (failsForTesting(row, column))
+        return wrongArgument(errorInfo, "this cell was set to fail by a test");
     const CellArea &area = target->area;
     int rowOffset = 0, columnOffset = 0;
     if (!indexFrom(row, area.lastRow - area.firstRow + 1, &rowOffset) ||
@@ -215,4 +235,27 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
         return wrongArgument(errorInfo, "a cell takes an integer or a text");
     target->sheet->cells[{sheetRow, sheetColumn}] = std::move(cell);
     return reportStatus(errorInfo, 0, "");
+}
+
+// --- Seams for tests -----------------------------------------------------------
+
+int LiveSpreadsheetObjectsForTesting() {
+    return liveApplicationCount();
+}
+
+int LiveSpreadsheetHandlesForTesting() {
+    return liveHandleCount();
+}
+
+int SpreadsheetApplicationsCreatedForTesting() {
+    return applicationsCreated;
+}
+
+void FailCellWriteForTesting(int row, int column) {
+    failingRow = row;
+    failingColumn = column;
+}
+
+int CellWritesForTesting() {
+    return cellWrites;
 }

@@ -72,3 +72,30 @@ void SetSpreadsheetHandOffForTesting(bool enabled);
 int LiveSpreadsheetObjectsForTesting();
 // Number of spreadsheet object handles not yet discarded.
 int LiveSpreadsheetHandlesForTesting();
+// Number of application objects created since the process started.
+int SpreadsheetApplicationsCreatedForTesting();
+// From now on Excel_RangeSetItem fails (CAE_INVALID_ARGUMENT, nothing
+// written) for the cell at `row`, `column` as it is given to that call (from
+// 1, relative to the range); 0, 0 makes every cell writable again.
+void FailCellWriteForTesting(int row, int column);
+// Number of Excel_RangeSetItem calls on a range since the last application
+// was created, those that failed included.
+int CellWritesForTesting();
+
+// --- Tables and charts -------------------------------------------------------
+#include <vector>
+
+// The number of rows of a table control, -1 when it is not one.
+int TableRowCountForTesting(int panel, int control);
+// The text of a table cell (rows and columns from 1); "" outside the table.
+std::string TableCellTextForTesting(int panel, int control, int row, int column);
+// One series of a chart control, as plotted.
+struct ChartSeriesContents {
+    std::string name;
+    std::vector<double> x;
+    std::vector<double> y;
+};
+// The series of a chart control in plotting order; none when it is not one.
+std::vector<ChartSeriesContents> ChartContentsForTesting(int panel, int control);
+// The smallest size the panel's window can take with every control usable.
+void PanelMinimumSizeForTesting(int panel, int *width, int *height);

@@ -82,11 +82,3 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
 void SetSpreadsheetHandOffForTesting(bool enabled) {
     handOffEnabled = enabled;
 }
-
-int LiveSpreadsheetObjectsForTesting() {
-    return liveApplicationCount();
-}
-
-int LiveSpreadsheetHandlesForTesting() {
-    return liveHandleCount();
-}

@@ -20,5 +20,8 @@ enum {
     PANEL_SAVE_DATA = 14,      // button: exports the cupping sheet
     PANEL_COM_PORT_SET = 15,   // button: connection on the chosen port
     PANEL_TIMER = 16,          // timer: receives the analyser's stream
-    PANEL_NOT_CONNECTED = 19   // text: shown while no analyser answers
+    PANEL_NOT_CONNECTED = 19,  // text: shown while no analyser answers
+    PANEL_CHART = 20,          // chart: roast colour against record number
+    PANEL_RECORDS = 21,        // table: the records read (number, date, time, value, form)
+    PANEL_STATISTICS = 22      // table: count, mean, SD, min, max per form and for all
 };

@@ -34,10 +34,13 @@ xls::Sheet cuppingSheet(int records) {
 
 std::string longPath(int characters) {
     std::string path = "/home/müller/Röstprotokolle/Проба/kaffe-smørrebrød";
-    for (int i = 0; xls::utf8ToUtf16(path).size() < static_cast<std::size_t>(characters); ++i)
-        path += "/Ordner-" + std::to_string(i) + "-Папка";
-    path += "/05-13-2021_APP.txt";
-    return path;
+    std::size_t units = xls::utf8ToUtf16(path).size();
+    for (int i = 0; units < static_cast<std::size_t>(characters); ++i) {
+        const std::string folder = "/Ordner-" + std::to_string(i) + "-Папка";
+        path += folder;
+        units += xls::utf8ToUtf16(folder).size();
+    }
+    return path + "/05-13-2021_APP.txt";
 }
 
 xls::Sheet unicodeSheet() {

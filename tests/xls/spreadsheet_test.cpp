@@ -360,6 +360,30 @@ TEST_F(Spreadsheet, CellsAreCountedFromTheRangesFirstCellAndStayInside) {
     EXPECT_EQ(book.cells.at({201, 23}).number, 9);
 }
 
+// The seams the export's tests rely on: a cell that fails on demand, and
+// counts of cell writes and of applications.
+TEST_F(Spreadsheet, ACellSetToFailFailsAloneAndEveryWriteIsCounted) {
+    const int created = SpreadsheetApplicationsCreatedForTesting();
+    Objects second;
+    second.open();
+    EXPECT_EQ(SpreadsheetApplicationsCreatedForTesting(), created + 1);
+    EXPECT_EQ(CellWritesForTesting(), 0);
+
+    FailCellWriteForTesting(1, 2);
+    EXPECT_EQ(setText(second.range, 1, 1, "kept"), 0);
+    EXPECT_EQ(setText(second.range, 1, 2, "refused"), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(setText(second.range, 2, 1, "row 2"), 0);
+    FailCellWriteForTesting(0, 0);
+    EXPECT_EQ(setCell(0, 1, 1, CA_VariantInt(1)), CAE_INVALID_HANDLE); // not a write
+    EXPECT_EQ(CellWritesForTesting(), 3);
+    EXPECT_EQ(setText(second.range, 1, 3, "after"), 0);
+
+    const FreexlBook book = saved(second.workbook);
+    EXPECT_EQ(book.cells.size(), 3u);
+    EXPECT_EQ(book.cells.count({0, 1}), 0u);
+    second.release();
+}
+
 // --- Value holders -----------------------------------------------------------
 
 TEST(ValueHolders, TextsAreCopiedReplacedAndReleased) {

@@ -1,0 +1,235 @@
+// Painting a chart of point series. Everything is computed from the stored
+// points and the widget's size at paint time, so a resize only repaints.
+#include "chartwidget_p.h"
+
+#include "chartaxis_p.h"
+#include "graph.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kesto::platform {
+namespace {
+
+constexpr double kMarkerRadius = 4.0;
+constexpr int kGap = 6;                // between labels, titles and the frame
+constexpr int kPixelsPerXTick = 70;    // room a tick label needs along each axis
+constexpr int kPixelsPerYTick = 40;
+constexpr double kSmallestYStep = 0.1; // values carry one decimal
+
+// Data units to pixels. The data area is the frame less a marker's radius
+// on each side, so a point on the axis's end is drawn whole.
+struct Frame {
+    QRectF box;
+    AxisScale x;
+    AxisScale y;
+
+    QRectF inner() const {
+        return box.adjusted(kMarkerRadius + 1, kMarkerRadius + 1, -kMarkerRadius - 1,
+                            -kMarkerRadius - 1);
+    }
+    double toX(double value) const {
+        const QRectF area = inner();
+        return area.left() + (value - x.low) / (x.high - x.low) * area.width();
+    }
+    double toY(double value) const {
+        const QRectF area = inner();
+        return area.bottom() - (value - y.low) / (y.high - y.low) * area.height();
+    }
+};
+
+struct Bounds {
+    double leastX = 0, mostX = 0, leastY = 0, mostY = 0;
+    bool empty = true;
+};
+
+Bounds dataBounds(const QList<ChartSeries> &series) {
+    Bounds b;
+    for (const ChartSeries &one : series)
+        for (const QPointF &p : one.points) {
+            b.leastX = b.empty ? p.x() : std::min(b.leastX, p.x());
+            b.mostX = b.empty ? p.x() : std::max(b.mostX, p.x());
+            b.leastY = b.empty ? p.y() : std::min(b.leastY, p.y());
+            b.mostY = b.empty ? p.y() : std::max(b.mostY, p.y());
+            b.empty = false;
+        }
+    return b;
+}
+
+QString tickLabel(double value, double step) {
+    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+    return QString::number(value, 'f', decimals);
+}
+
+int widestYLabel(const AxisScale &y, const QFontMetrics &metrics) {
+    int widest = 0;
+    for (double v = y.low; v <= y.high + y.step / 2; v += y.step)
+        widest = std::max(widest, metrics.horizontalAdvance(tickLabel(v, y.step)));
+    return widest;
+}
+
+// Room, from the outside in: legend on top; y title and labels on the left;
+// x labels and title below.
+Frame layOut(const QRect &area, const QFontMetrics &metrics, const Bounds &bounds) {
+    const int line = metrics.height();
+    const int top = line + 2 * kGap;
+    const int bottom = 2 * line + 2 * kGap;
+    Frame frame;
+    frame.y = NiceAxisScale(bounds.leastY, bounds.mostY,
+                            std::max(2, (area.height() - top - bottom) / kPixelsPerYTick),
+                            kSmallestYStep);
+    const int left = line + widestYLabel(frame.y, metrics) + 3 * kGap;
+    frame.box = QRectF(area.left() + left, area.top() + top, area.width() - left - 2 * kGap,
+                       area.height() - top - bottom);
+    frame.x = NiceAxisScale(bounds.leastX, bounds.mostX,
+                            std::max(2, static_cast<int>(frame.box.width()) / kPixelsPerXTick), 1);
+    return frame;
+}
+
+void drawGrid(QPainter &painter, const Frame &frame, const QFontMetrics &metrics) {
+    const QColor grid(0xdd, 0xdd, 0xdd);
+    const QRectF box = frame.box;
+    for (double v = frame.y.low; v <= frame.y.high + frame.y.step / 2; v += frame.y.step) {
+        const double y = frame.toY(v);
+        painter.setPen(grid);
+        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+        const QString label = tickLabel(v, frame.y.step);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(box.left() - kGap - metrics.horizontalAdvance(label),
+                                 y + metrics.ascent() / 2.0),
+                         label);
+    }
+    for (double v = frame.x.low; v <= frame.x.high + frame.x.step / 2; v += frame.x.step) {
+        const double x = frame.toX(v);
+        painter.setPen(grid);
+        painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+        const QString label = tickLabel(v, frame.x.step);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2.0,
+                                 box.bottom() + kGap + metrics.ascent()),
+                         label);
+    }
+    painter.setPen(Qt::gray);
+    painter.drawRect(box);
+}
+
+void drawTitles(QPainter &painter, const Frame &frame, const QRect &area, const QString &xTitle,
+                const QString &yTitle) {
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRectF below(frame.box.left(), area.bottom() - metrics.height() - kGap / 2.0,
+                       frame.box.width(), metrics.height());
+    painter.drawText(below, Qt::AlignCenter, xTitle);
+    painter.save();
+    painter.translate(area.left() + kGap / 2.0, frame.box.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-frame.box.height() / 2, 0, frame.box.height(), metrics.height()),
+                     Qt::AlignCenter, yTitle);
+    painter.restore();
+}
+
+void drawMarker(QPainter &painter, const QPointF &c, int style, const QColor &colour) {
+    const double r = kMarkerRadius;
+    painter.setPen(QPen(colour, style == VAL_CROSS ? 2.0 : 1.0));
+    painter.setBrush(colour);
+    if (style == VAL_SOLID_SQUARE) {
+        painter.drawRect(QRectF(c.x() - r + 0.5, c.y() - r + 0.5, 2 * r - 1, 2 * r - 1));
+    } else if (style == VAL_SOLID_DIAMOND) {
+        const QPointF corners[] = {{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r},
+                                   {c.x() - r, c.y()}};
+        painter.drawPolygon(corners, 4);
+    } else if (style == VAL_CROSS) {
+        painter.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+        painter.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+    } else {
+        painter.drawEllipse(c, r, r);
+    }
+}
+
+void drawSeries(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series) {
+    painter.save();
+    painter.setClipRect(frame.box.adjusted(-1, -1, 1, 1));
+    for (const ChartSeries &one : series)
+        for (const QPointF &point : one.points)
+            drawMarker(painter, QPointF(frame.toX(point.x()), frame.toY(point.y())), one.marker,
+                       one.colour);
+    painter.restore();
+}
+
+// One row of marker and name per series with points, right-aligned above
+// the frame.
+void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    double x = frame.box.right();
+    const double y = frame.box.top() - kGap - metrics.height() / 2.0;
+    for (auto one = series.rbegin(); one != series.rend(); ++one) {
+        if (one->points.isEmpty())
+            continue;
+        x -= metrics.horizontalAdvance(one->name);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x, y + metrics.ascent() / 2.0 - 1), one->name);
+        x -= kGap + kMarkerRadius;
+        drawMarker(painter, QPointF(x, y), one->marker, one->colour);
+        x -= kMarkerRadius + 3 * kGap;
+    }
+}
+
+} // namespace
+
+ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ChartWidget::setAxisTitles(const QString &x, const QString &y) {
+    xTitle_ = x;
+    yTitle_ = y;
+    update();
+}
+
+void ChartWidget::clear() {
+    series_.clear();
+    update();
+}
+
+void ChartWidget::addSeries(ChartSeries series) {
+    series_.append(std::move(series));
+    update();
+}
+
+void ChartWidget::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    const Bounds bounds = dataBounds(series_);
+    if (bounds.empty) {
+        painter.setPen(palette().placeholderText().color());
+        painter.drawText(rect(), Qt::AlignCenter, tr("No records read"));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect area = rect().adjusted(kGap, kGap, -kGap, -kGap);
+    const Frame frame = layOut(area, painter.fontMetrics(), bounds);
+    drawGrid(painter, frame, painter.fontMetrics());
+    drawTitles(painter, frame, area, xTitle_, yTitle_);
+    drawSeries(painter, frame, series_);
+    drawLegend(painter, frame, series_);
+}
+
+void installChart(QWidget *placeholder) {
+    auto *chart = new ChartWidget(placeholder);
+    chart->setAxisTitles(placeholder->property("xTitle").toString(),
+                         placeholder->property("yTitle").toString());
+    auto *layout = new QVBoxLayout(placeholder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(chart);
+}
+
+ChartWidget *chartIn(QWidget *widget) {
+    return widget == nullptr ? nullptr
+                             : widget->findChild<ChartWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace kesto::platform

@@ -1,0 +1,66 @@
+// The chart service over the painted chart widget.
+#include "graph.h"
+
+#include "chartwidget_p.h"
+#include "eventloop_p.h"
+#include "testing.h"
+
+namespace kesto::platform {
+namespace {
+
+int findChart(int panel, int control, ChartWidget **chart) {
+    if (panelWindow(panel) == nullptr)
+        return UIE_BAD_PANEL;
+    QWidget *widget = controlWidget(panel, control);
+    if (widget == nullptr)
+        return UIE_BAD_CONTROL;
+    *chart = chartIn(widget);
+    return *chart == nullptr ? UIE_WRONG_KIND : 0;
+}
+
+} // namespace
+} // namespace kesto::platform
+
+using namespace kesto::platform;
+
+int ClearGraph(int panel, int control) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findChart(panel, control, &chart); status < 0)
+        return status;
+    chart->clear();
+    return 0;
+}
+
+int PlotPoints(int panel, int control, const double *x, const double *y, int count, int style,
+               int colour, const char *name) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findChart(panel, control, &chart); status < 0)
+        return status;
+    if (count < 0 || (count > 0 && (x == nullptr || y == nullptr)))
+        return UIE_BAD_POINTS;
+    ChartSeries series;
+    series.name = QString::fromUtf8(name == nullptr ? "" : name);
+    series.marker = style;
+    series.colour = QColor::fromRgb(static_cast<QRgb>(colour));
+    series.points.reserve(count);
+    for (int i = 0; i < count; ++i)
+        series.points.append(QPointF(x[i], y[i]));
+    chart->addSeries(std::move(series));
+    return 0;
+}
+
+std::vector<ChartSeriesContents> ChartContentsForTesting(int panel, int control) {
+    std::vector<ChartSeriesContents> contents;
+    ChartWidget *chart = nullptr;
+    if (findChart(panel, control, &chart) < 0)
+        return contents;
+    for (const ChartSeries &series : chart->series()) {
+        ChartSeriesContents one{series.name.toStdString(), {}, {}};
+        for (const QPointF &point : series.points) {
+            one.x.push_back(point.x());
+            one.y.push_back(point.y());
+        }
+        contents.push_back(std::move(one));
+    }
+    return contents;
+}

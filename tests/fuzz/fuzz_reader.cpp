@@ -1,0 +1,57 @@
+// The reader on arbitrary file bytes: straight from a buffer, and through a
+// file on disk, which must give the same series.
+#include "fuzz_support.h"
+
+#include "globals.h"
+#include "program_fixture.h"
+#include "reader.h"
+#include "recordscan.h"
+#include "series.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+bool holds(std::string_view bytes, std::string_view marker) {
+    return bytes.find(marker) != std::string_view::npos;
+}
+
+bool seriesEmpty(const SeriesSnapshot &s) {
+    SeriesSnapshot empty{};
+    empty.count = s.count;
+    return s == empty;
+}
+
+char path[kPathSize] = {};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    std::strncpy(path, (FuzzFolder() + "/measurement.txt").c_str(), kPathSize - 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    ScanMeasurement(bytes.data(), static_cast<long>(bytes.size()));
+    RequireSeriesInRange();
+    const SeriesSnapshot scanned = TakeSeries();
+
+    // What the markers promise: no pass under 64 bytes, no count without
+    // "ta:", nothing stored without a record number "NO" to give it a slot.
+    if (bytes.size() < 64)
+        Require(seriesEmpty(scanned) && scanned.count == 0, "a file under 64 bytes yields nothing");
+    if (!holds(bytes.substr(0, kReadFileBufferSize), "ta:"))
+        Require(scanned.count == 0, "no count without \"ta:\"");
+    if (!holds(bytes.substr(0, kReadFileBufferSize), "NO"))
+        Require(seriesEmpty(scanned), "no values without a record number");
+
+    WriteWholeFile(path, std::string(bytes));
+    ReadFileAndPlot(path);
+    Require(TakeSeries() == scanned, "reading the file gives what scanning its bytes gave");
+    Require(std::strcmp(Read_file_path, path) == 0, "the file read is remembered for the export");
+    return 0;
+}
