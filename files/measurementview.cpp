@@ -54,7 +54,9 @@ constexpr PointKind kKinds[] = {
     {'N', VAL_CROSS, 0x808080}, // 'N' and forms not read
 };
 
-int kindOf(char form) { return form == 'W' ? 0 : form == 'G' ? 1 : 2; }
+int kindOf(char form) {
+    return form == 'W' ? 0 : form == 'G' ? 1 : 2;
+}
 
 void showChart() {
     constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];

@@ -28,8 +28,8 @@ struct Sums {
             s.meanTenths = static_cast<double>(sum) / static_cast<double>(count);
         if (count > 1) {
             const std::int64_t scaled = count * squares - sum * sum; // n (n - 1) times the variance
-            s.spreadTenths = std::sqrt(static_cast<double>(scaled) /
-                                       static_cast<double>(count * (count - 1)));
+            s.spreadTenths =
+                std::sqrt(static_cast<double>(scaled) / static_cast<double>(count * (count - 1)));
         }
         return s;
     }

@@ -16,8 +16,8 @@ namespace kesto::platform {
 namespace {
 
 constexpr double kMarkerRadius = 4.0;
-constexpr int kGap = 6;                // between labels, titles and the frame
-constexpr int kPixelsPerXTick = 70;    // room a tick label needs along each axis
+constexpr int kGap = 6;             // between labels, titles and the frame
+constexpr int kPixelsPerXTick = 70; // room a tick label needs along each axis
 constexpr int kPixelsPerYTick = 40;
 constexpr double kSmallestYStep = 0.1; // values carry one decimal
 
@@ -139,8 +139,8 @@ void drawMarker(QPainter &painter, const QPointF &c, int style, const QColor &co
     if (style == VAL_SOLID_SQUARE) {
         painter.drawRect(QRectF(c.x() - r + 0.5, c.y() - r + 0.5, 2 * r - 1, 2 * r - 1));
     } else if (style == VAL_SOLID_DIAMOND) {
-        const QPointF corners[] = {{c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r},
-                                   {c.x() - r, c.y()}};
+        const QPointF corners[] = {
+            {c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}};
         painter.drawPolygon(corners, 4);
     } else if (style == VAL_CROSS) {
         painter.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
@@ -228,8 +228,9 @@ void installChart(QWidget *placeholder) {
 }
 
 ChartWidget *chartIn(QWidget *widget) {
-    return widget == nullptr ? nullptr
-                             : widget->findChild<ChartWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return widget == nullptr
+               ? nullptr
+               : widget->findChild<ChartWidget *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace kesto::platform

@@ -54,6 +54,9 @@ int SetTableCellText(int panel, int control, int row, int column, const char *te
     if (item == nullptr) {
         item = new QTableWidgetItem(wanted);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        // The panel file aligns a column through its heading (numbers right).
+        if (const QTableWidgetItem *heading = table->horizontalHeaderItem(column - 1))
+            item->setTextAlignment(Qt::Alignment(heading->textAlignment()));
         table->setItem(row - 1, column - 1, item);
     } else if (item->text() != wanted) {
         item->setText(wanted);

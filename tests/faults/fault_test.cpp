@@ -1,0 +1,133 @@
+// The program under faults, through its real parts: a pseudo-terminal that
+// hangs up is covered with the measurements; here the folder the program
+// writes into turns read-only or full in the middle of a download, a huge
+// file is picked for reading, and exports meet names and folders they
+// cannot use. Nothing may crash, no file may be destroyed, every received
+// byte must reach the disk once it can, and the operator must be told.
+#include "analyser_fixture.h"
+#include "folder_fault.h"
+
+#include "globals.h"
+#include "reader.h"
+#include "series.h"
+
+#include "panel.h"
+#include "panel_ids.h"
+#include "readback.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kLogFile[] = "12-06-2026.txt";
+
+class Faults : public AnalyserTest {
+protected:
+    void SetUp() override {
+        AnalyserTest::SetUp();
+        SetClockForTesting(2026, 12, 6, 9, 30, 0);
+        fs::create_directory(data());
+        fault_ = std::make_unique<FolderFault>(data());
+        ASSERT_EQ(chdir(data().c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+        fault_.reset();
+        AnalyserTest::TearDown();
+    }
+
+    std::string data() const { return folder_.file("data"); }
+    std::string sentFile() const { return folder_.file("sent.bin"); }
+    int received() const { return std::atoi(text(PANEL_RECEIVED_COUNT).c_str()); }
+
+    bool operatorTold() const {
+        return text(PANEL_MESSAGE).find("Cannot write the log file 12-06-2026.txt") !=
+               std::string::npos;
+    }
+
+    // Downloads `count` records; `fault` strikes after a quarter of them and
+    // is mended once the operator was told and ten more records came.
+    void downloadThrough(int count, void (FolderFault::*fault)()) {
+        startAnalyser(7, {"--count", std::to_string(count), "--sent", sentFile()});
+        connectAutomatically();
+        send("MEASURE");
+        ASSERT_TRUE(runUntil([&] { return received() >= count / 4; }, 30000));
+        ((*fault_).*fault)();
+        ASSERT_TRUE(runUntil([&] { return operatorTold(); }, 30000)) << text(PANEL_MESSAGE);
+        const int whenTold = received();
+        ASSERT_TRUE(runUntil([&] { return received() >= whenTold + 10; }, 30000));
+        EXPECT_TRUE(operatorTold()) << "the message stays while bytes wait";
+        fault_->makeWritable();
+        ASSERT_TRUE(runUntil([&] { return !dimmed(PANEL_SAVE_DATA); }, 30000));
+        EXPECT_TRUE(runUntil([&] { return ReadWholeFile(kLogFile) == ReadWholeFile(sentFile()); },
+                             5000))
+            << "every byte received is in the log file, once";
+        EXPECT_EQ(No_Size, count);
+    }
+
+    std::unique_ptr<FolderFault> fault_;
+};
+
+TEST_F(Faults, FolderTurnsReadOnlyMidDownload) {
+    ASSERT_TRUE(fault_->usable());
+    downloadThrough(120, &FolderFault::makeReadOnly);
+}
+
+TEST_F(Faults, DiskFillsUpMidDownload) {
+    if (!fault_->canFill())
+        GTEST_SKIP() << "filling a filesystem of its own needs root";
+    downloadThrough(120, &FolderFault::fill);
+}
+
+TEST_F(Faults, AFiveMegabyteFileIsReadToItsFirst100000Bytes) {
+    std::string bytes = "Data:200\r\n";
+    for (int n = 1; bytes.size() < 5 * 1024 * 1024; n = n % 200 + 1) {
+        char record[80];
+        std::snprintf(record, sizeof record,
+                      "NO%03d Date:2026/12/06 Time:09:05:03 Colour on:65.3 Whole Bean  \r\n", n);
+        bytes += record;
+    }
+    WriteWholeFile("huge.txt", bytes);
+    SetFileSelectAnswerForTesting(data() + "/huge.txt", 1);
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    EXPECT_EQ(text(PANEL_FILE_INFO), data() + "/huge.txt");
+    EXPECT_EQ(No_Size, 200);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[199], 653);
+    EXPECT_EQ(ReadWholeFile("huge.txt").size(), bytes.size()) << "the file is left as it was";
+}
+
+TEST_F(Faults, ForbiddenWorksheetNameKeepsTheDefaultName) {
+    WriteWholeFile("lot[3]*.txt", "Data:000\r\n" + std::string(64, ' '));
+    SetFileSelectAnswerForTesting(data() + "/lot[3]*.txt", 1);
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
+    ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
+    const FreexlBook book = readWithFreexl(data() + "/lot[3]*.xls");
+    ASSERT_EQ(book.error, "");
+    EXPECT_EQ(book.sheetName, "Sheet1");
+}
+
+TEST_F(Faults, SaveIntoAReadOnlyFolderTellsTheOperator) {
+    ASSERT_TRUE(fault_->usable());
+    WriteWholeFile("12-06-2026.txt", "Data:000\r\n" + std::string(64, ' '));
+    WriteWholeFile("12-06-2026.xls", "an earlier workbook");
+    SetFileSelectAnswerForTesting("12-06-2026.txt", 1);
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    fault_->makeReadOnly();
+    SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
+    ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
+    EXPECT_NE(LastOperatorMessageForTesting().find("12-06-2026.xls"), std::string::npos)
+        << LastOperatorMessageForTesting();
+    EXPECT_EQ(ReadWholeFile("12-06-2026.xls"), "an earlier workbook");
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// kesto-export, started as a shell starts it, against the export button.
+#include "exportframe.h"
+#include "reader.h"
+
+#include "panel.h"
+#include "panel_ids.h"
+
+#include "child_process.h"
+#include "program_fixture.h"
+#include "readback.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTool = KESTO_EXPORT_EXE;
+
+// One record as the analyser sends it, 64 bytes:
+//   NO002 Date:2021/05/13 Time:07:06:41 Colour on:71.0 Ground        \r\n
+std::string record(int number, const char *value, const char *form, const char *time) {
+    char line[80];
+    std::snprintf(line, sizeof line, "NO%03d Date:2021/05/13 Time:%s Colour on:%s %s", number, time,
+                  value, form);
+    std::string text = line;
+    text.resize(62, ' ');
+    return text + "\r\n";
+}
+
+// A log file as the program keeps it: five records announced, record 4 lost
+// on the way (its row stays at zeros), every form once, then the closing line.
+std::string logFile() {
+    return "Data:005\r\n" + record(1, "65.3", "Whole Bean", "07:05:59") +
+           record(2, "71.0", "Ground", "07:06:41") + record(3, "58.4", "No_form", "07:07:02") +
+           record(5, "102.7", "Whole Bean", "07:09:30") + "08:00:00 05-13-2021\r\n";
+}
+constexpr int kAnnounced = 5;
+
+void placeLog(const std::string &path) {
+    fs::create_directories(fs::path(path).parent_path());
+    WriteWholeFile(path, logFile());
+}
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs `command` (the tool, maybe behind a user switch) with the given
+// working folder; its output is caught in files of a folder of its own.
+ToolRun runCommand(const std::string &workingFolder, std::vector<std::string> command) {
+    TempFolder io;
+    std::vector<std::string> argv = {
+        "/bin/sh", "-c",           "out=$1 err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
+        "sh",      io.file("out"), io.file("err")};
+    argv.insert(argv.end(), command.begin(), command.end());
+    const int status = WaitChild(StartChild(argv, {workingFolder, {}, {}}), 60000);
+    return {status, ReadWholeFile(io.file("out")), ReadWholeFile(io.file("err"))};
+}
+
+ToolRun runTool(const std::string &workingFolder, const std::vector<std::string> &arguments) {
+    std::vector<std::string> command = {kTool};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return runCommand(workingFolder, command);
+}
+
+// Every cell, one per line, so that a difference shows where it is.
+std::string cellsText(const FreexlBook &book) {
+    std::ostringstream text;
+    text << "sheet " << book.sheetName << ", " << book.rows << "x" << book.columns << "\n";
+    for (const auto &[place, cell] : book.cells) {
+        text << place.first << "," << place.second << ": ";
+        if (cell.isText)
+            text << '"' << cell.text << "\"\n";
+        else
+            text << cell.number << "\n";
+    }
+    return text.str();
+}
+
+xls::Sheet sheetOf(const FreexlBook &book) {
+    xls::Sheet sheet{book.sheetName, {}};
+    for (const auto &entry : book.cells)
+        sheet.cells.push_back(entry.second);
+    return sheet;
+}
+
+std::string withoutTxt(const std::string &path) {
+    return path.substr(0, path.size() - 4);
+}
+
+using ExportTool = ProgramTest;
+
+// The same log file, at the same place relative to two folders, exported by
+// the tool in one and by the button (the fixture's current folder) in the
+// other. The path's form decides the worksheet name, so each form is tried.
+TEST_F(ExportTool, WritesTheWorkbookTheExportButtonWrites) {
+    struct Case {
+        std::string path;
+        bool absolute;
+        std::string sheetName;
+    };
+    const Case cases[] = {
+        {"05-13-2021.txt", false, "05-13-2021"},
+        {"Kesto_APP/05-14-2021II.txt", false, "05-14-2021II"}, // named after the part behind _APP
+        {"logs/05-15-2021.txt", true, "Sheet1"}, // a name with '/' is refused, the default stays
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        TempFolder toolFolder;
+        placeLog(toolFolder.file(c.path));
+        placeLog(folder_.file(c.path));
+
+        const std::string argument = c.absolute ? toolFolder.file(c.path) : c.path;
+        const ToolRun run = runTool(toolFolder.path(), {argument});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, argument + ": 5 records -> " + withoutTxt(argument) + ".xls\n");
+
+        char path[kPathSize] = {};
+        const std::string buttonPath = c.absolute ? folder_.file(c.path) : c.path;
+        std::strncpy(path, buttonPath.c_str(), sizeof path - 1);
+        ReadFileAndPlot(path);
+        SAVE_DATA(mainPanel, PANEL_SAVE_DATA, EVENT_COMMIT, nullptr, 0, 0);
+
+        const FreexlBook button = readWithFreexl(folder_.file(withoutTxt(c.path) + ".xls"));
+        const FreexlBook tool = readWithFreexl(toolFolder.file(withoutTxt(c.path) + ".xls"));
+        ASSERT_EQ(button.error, "");
+        ASSERT_EQ(tool.error, "");
+        // Known answers, so that two empty sheets cannot pass as equal.
+        EXPECT_EQ(button.sheetName, c.sheetName);
+        EXPECT_EQ(button.rows, 1u + kAnnounced);
+        EXPECT_EQ(button.cells.at({5, 3}).text, "102.7");
+        EXPECT_EQ(cellsText(tool), cellsText(button));
+        EXPECT_EQ(checkCellsWithXlrd(toolFolder.file(withoutTxt(c.path) + ".xls"), sheetOf(button)),
+                  "");
+    }
+}
+
+// A line of `err` that names `name` and gives `reason`.
+bool reported(const std::string &err, const std::string &name, const std::string &reason) {
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(name) != std::string::npos && line.find(reason) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+bool exported(const std::string &workbook) {
+    const FreexlBook book = readWithFreexl(workbook);
+    return book.error.empty() && book.rows == 1u + kAnnounced;
+}
+
+// Files that cannot be exported, between two that can: each is reported on
+// its own line and the export goes on. The workbook that cannot be written
+// has a folder in its place, which the save cannot replace whoever runs it.
+TEST(ExportToolFailures, ReportsEachBadFileAndExportsTheOthers) {
+    TempFolder folder;
+    placeLog(folder.file("05-13-2021.txt"));
+    placeLog(folder.file("05-14-2021.txt"));
+    placeLog(folder.file("05-15-2021.txt"));
+    fs::create_directory(folder.file("05-15-2021.xls"));
+    fs::create_directory(folder.file("05-16-2021.txt"));
+    placeLog(folder.file("notes.log"));
+    const std::string tooLong = std::string(260, 'a') + ".txt";
+
+    struct Failure {
+        std::string argument;
+        std::string name; // what the message must name
+        std::string reason;
+    };
+    const Failure failures[] = {
+        {"05-12-2021.txt", "05-12-2021.txt", "No such file or directory"},
+        {"05-16-2021.txt", "05-16-2021.txt", "Is a directory"},
+        {"05-15-2021.txt", "05-15-2021.xls", "Is a directory"},
+        {"notes.log", "notes.log", "not a log file"},
+        {tooLong, tooLong, "longer than 259 bytes"},
+    };
+    std::vector<std::string> arguments = {"05-13-2021.txt"};
+    for (const Failure &failure : failures)
+        arguments.push_back(failure.argument);
+    arguments.push_back("05-14-2021.txt");
+
+    const ToolRun run = runTool(folder.path(), arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "05-13-2021.txt: 5 records -> 05-13-2021.xls\n"
+                       "05-14-2021.txt: 5 records -> 05-14-2021.xls\n");
+    for (const Failure &failure : failures)
+        EXPECT_TRUE(reported(run.err, failure.name, failure.reason))
+            << failure.argument << " not reported in:\n"
+            << run.err;
+    EXPECT_TRUE(exported(folder.file("05-13-2021.xls")));
+    EXPECT_TRUE(exported(folder.file("05-14-2021.xls")));
+    EXPECT_FALSE(fs::exists(folder.file(".xls")))
+        << "notes.log must not become a nameless workbook";
+}
+
+// Permissions do not stop root, so as root the tool runs as nobody: the log
+// folders then belong to someone else, as on a lab's shared drive.
+std::vector<std::string> asUnprivilegedUser() {
+    if (geteuid() != 0)
+        return {};
+    return {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
+TEST(ExportToolFailures, AFolderItCannotWriteInFailsOnlyItsFiles) {
+    std::vector<std::string> command = asUnprivilegedUser();
+    if (!command.empty()) {
+        std::vector<std::string> probe = command;
+        probe.push_back("/bin/true");
+        if (WaitChild(StartChild(probe, {}), 10000) != 0)
+            GTEST_SKIP() << "running as root and cannot switch to an unprivileged user";
+    }
+    TempFolder folder;
+    placeLog(folder.file("locked/05-13-2021.txt"));
+    placeLog(folder.file("open/05-14-2021.txt"));
+    chmod(folder.path().c_str(), 0755);
+    chmod(folder.file("open").c_str(), 0777);
+    chmod(folder.file("locked").c_str(), 0555);
+
+    command.push_back(kTool);
+    command.push_back("locked/05-13-2021.txt");
+    command.push_back("open/05-14-2021.txt");
+    const ToolRun run = runCommand(folder.path(), command);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(reported(run.err, "locked/05-13-2021.xls", "Permission denied")) << run.err;
+    EXPECT_TRUE(reported(run.err, "locked/05-13-2021.txt", "not written")) << run.err;
+    EXPECT_EQ(run.out, "open/05-14-2021.txt: 5 records -> open/05-14-2021.xls\n");
+    EXPECT_TRUE(exported(folder.file("open/05-14-2021.xls")));
+}
+
+TEST(ExportToolCommandLine, HelpAndWrongUse) {
+    TempFolder folder;
+    placeLog(folder.file("-dashed.txt"));
+    placeLog(folder.file("05-13-2021.txt"));
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out; // a part of standard output
+        std::string err; // a part of standard error
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: kesto-export", ""},
+        {{"05-13-2021.txt", "-h"}, 0, "Exit status", ""},
+        {{}, 2, "", "no log file named"},
+        {{"--bogus", "-dashed.txt"}, 2, "", "unknown option --bogus"},
+        {{"--", "-dashed.txt"}, 0, "-dashed.txt: 5 records -> -dashed.xls", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const ToolRun run = runTool(folder.path(), c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        if (c.status == 2) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    // Help and wrong use export nothing, not even the file named beside them.
+    EXPECT_FALSE(fs::exists(folder.file("05-13-2021.xls")));
+}
+
+} // namespace
