@@ -91,8 +91,8 @@ HRESULT save(const char *saveBase) {
     Fmt(saveName, "%s%s", saveBase, kSaveExtension);
     CA_VariantSetCString(&EXCEL_SaveName, saveName);
     const VARIANT missing = CA_DefaultValueVariant();
-    return Excel_WorkbookSaveAs(EXCEL_Workbook, nullptr, EXCEL_SaveName, missing, missing,
-                                missing, missing, missing, 1, missing, missing, missing, missing);
+    return Excel_WorkbookSaveAs(EXCEL_Workbook, nullptr, EXCEL_SaveName, missing, missing, missing,
+                                missing, missing, 1, missing, missing, missing, missing);
 }
 
 HRESULT writeAndSave(VARIANT *block, const char *saveBase) {

@@ -31,14 +31,61 @@ void showRecord(int row, int n) {
     SetTableCellText(mainPanel, PANEL_RECORDS, row, kFormColumn, FormCellText(Bean_file_ARRAY[n]));
 }
 
-void showRecords() {
+// A record as the table shows it.
+struct ShownRecord {
+    int slot, year, month, day, hour, minute, second, tenths;
+    char form;
+    bool operator==(const ShownRecord &) const = default;
+};
+
+ShownRecord shownAs(int n) {
+    return {n,
+            Year_file_ARRAY[n],
+            Month_file_ARRAY[n],
+            Day_file_ARRAY[n],
+            Hour_file_ARRAY[n],
+            Min_file_ARRAY[n],
+            Sec_file_ARRAY[n],
+            T10CORVAN_file_ARRAY[n],
+            Bean_file_ARRAY[n]};
+}
+
+// What the table of panel `shownPanel` holds. After a tick the file has the
+// same records as before plus a few, and formatting all 1000 cells again
+// would cost more than reading the file; so only rows whose record changed
+// are written. A panel loaded afresh has a new handle, and starts over.
+int shownPanel = 0;
+int shownRows = 0;
+ShownRecord shown[kMaxRecords];
+
+// Brings the table in line with the filled slots; true when anything in it
+// changed, so the chart and the statistics need refreshing too.
+bool showRecords() {
+    bool changed = shownPanel != mainPanel;
+    if (changed) {
+        shownPanel = mainPanel;
+        shownRows = 0;
+    }
     int rows = 0;
     for (int n = 0; n < kMaxRecords; ++n)
         rows += SlotFilled(n) ? 1 : 0;
-    SetTableRowCount(mainPanel, PANEL_RECORDS, rows);
-    for (int n = 0, row = 0; n < kMaxRecords; ++n)
-        if (SlotFilled(n))
-            showRecord(++row, n);
+    if (changed || rows != shownRows) {
+        SetTableRowCount(mainPanel, PANEL_RECORDS, rows);
+        changed = true;
+    }
+    for (int n = 0, row = 0; n < kMaxRecords; ++n) {
+        if (!SlotFilled(n))
+            continue;
+        const ShownRecord now = shownAs(n);
+        if (row >= shownRows || !(shown[row] == now)) {
+            showRecord(row + 1, n);
+            shown[row] = now;
+            changed = true;
+        }
+        ++row;
+    }
+    shownRows = rows;
+    return changed;
 }
 
 // Each form has its marker as well as its colour, so the two stay apart
@@ -111,7 +158,9 @@ void showStatistics() {
 } // namespace
 
 void RefreshMeasurementView() {
-    showRecords();
+    // The chart and the statistics come from the same records as the table.
+    if (!showRecords())
+        return;
     showChart();
     showStatistics();
 }

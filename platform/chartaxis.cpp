@@ -16,14 +16,16 @@ AxisScale NiceAxisScale(double least, double most, int ticks, double minimumStep
         const double fraction = rough / power;
         const double factor = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
         step = std::max(factor * power, minimumStep);
+    } else {
+        // A lone value: one step either side puts it in the middle.
+        least -= step;
+        most += step;
     }
-    AxisScale scale{std::floor(least / step) * step, std::ceil(most / step) * step, step};
-    // A lone value lies on a tick: widen so it sits inside, not on the frame.
-    if (scale.high - scale.low < step) {
-        scale.low -= step;
-        scale.high += step;
-    }
-    return scale;
+    // Values such as 65.3 / 0.1 come out a hair off a whole number; without
+    // the tolerance the axis would grow by a needless step.
+    constexpr double kTolerance = 1e-9;
+    return {std::floor(least / step + kTolerance) * step,
+            std::ceil(most / step - kTolerance) * step, step};
 }
 
 } // namespace kesto::platform

@@ -13,8 +13,8 @@ struct AxisScale {
 
 // The scale for values from `least` to `most` with at most about `ticks`
 // intervals, a step of 1, 2 or 5 times a power of ten and never below
-// `minimumStep` (record numbers want whole steps). A single value, or no
-// spread at all, still gets an axis one step wide around it.
+// `minimumStep` (record numbers want whole steps). A lone value gets one
+// step either side of it.
 AxisScale NiceAxisScale(double least, double most, int ticks, double minimumStep);
 
 } // namespace kesto::platform

@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core
   libfreexl-dev python3-xlrd
   xvfb xdotool imagemagick xdg-utils
+  desktop-file-utils libglib2.0-bin
 )
 
 missing=()

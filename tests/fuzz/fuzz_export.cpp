@@ -49,9 +49,13 @@ void checkSplit(FuzzedDataProvider &input) {
 }
 
 // Cut to the 29 characters a cell text holds, as Fmt promises.
-std::string cut(const std::string &text) { return text.substr(0, 29); }
+std::string cut(const std::string &text) {
+    return text.substr(0, 29);
+}
 
-bool terminated(const char (&text)[30]) { return std::memchr(text, '\0', sizeof text) != nullptr; }
+bool terminated(const char (&text)[30]) {
+    return std::memchr(text, '\0', sizeof text) != nullptr;
+}
 
 void checkCellTexts(FuzzedDataProvider &input) {
     const int year = input.ConsumeIntegral<int>();
@@ -80,7 +84,9 @@ void checkCellTexts(FuzzedDataProvider &input) {
         Require(text == to_string(tenths / 10) + "." + to_string(tenths % 10),
                 "the value cell shows the tenths as a number with one decimal");
     const std::string_view formText = FormCellText(form);
-    Require(formText == (form == 'W' ? "Whole Bean" : form == 'G' ? "Ground" : "N/A"),
+    Require(formText == (form == 'W'   ? "Whole Bean"
+                         : form == 'G' ? "Ground"
+                                       : "N/A"),
             "the form cell names the form letter");
 }
 

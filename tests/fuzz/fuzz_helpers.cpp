@@ -1,8 +1,10 @@
 // The digit and name helpers on arbitrary characters, with guard bytes
 // around every target so that a write outside the promised positions shows.
 //
-// Input: four digit characters, a length byte, a 10-byte date, a 4-byte
-// extension, then two 10-byte texts to compare.
+// Input: four characters for the converter, a 10-byte date and a 4-byte
+// extension to merge, two 10-byte texts to keep and compare; the merged
+// name's length comes from the last byte (FuzzedDataProvider takes numbers
+// from the end).
 #include "fuzz_support.h"
 
 #include "helpers.h"
@@ -18,7 +20,9 @@ namespace {
 
 constexpr char kGuard = '\x5a';
 
-int digit(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+int digit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
 
 std::string fixed(FuzzedDataProvider &input, std::size_t length) {
     std::string text = input.ConsumeBytesAsString(length);

@@ -65,8 +65,8 @@ void RequireSeriesInRange() {
     Require(No_Size >= 0 && No_Size <= kMaxRecords, "No_Size within 0..200");
     Require(within(Year_file_ARRAY, 9999), "years within 0..9999");
     Require(within(T10CORVAN_file_ARRAY, 9999), "colour tenths within 0..9999");
-    for (const int *series : {Month_file_ARRAY, Day_file_ARRAY, Hour_file_ARRAY, Min_file_ARRAY,
-                              Sec_file_ARRAY})
+    for (const int *series :
+         {Month_file_ARRAY, Day_file_ARRAY, Hour_file_ARRAY, Min_file_ARRAY, Sec_file_ARRAY})
         Require(within(series, 99), "two-digit fields within 0..99");
     Require(std::all_of(Bean_file_ARRAY, Bean_file_ARRAY + kMaxRecords,
                         [](char b) { return b == 0 || b == 'W' || b == 'G' || b == 'N'; }),

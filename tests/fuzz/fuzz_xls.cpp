@@ -28,12 +28,15 @@ xls::Cell makeCell(FuzzedDataProvider &input) {
     // Half the places near the corner (small enough to read back), half
     // anywhere in the sheet or just outside it.
     const bool near = input.ConsumeBool();
-    const int row = near ? input.ConsumeIntegralInRange(0, 99) : input.ConsumeIntegralInRange(-1, 65536);
-    const int column = near ? input.ConsumeIntegralInRange(0, 15) : input.ConsumeIntegralInRange(-1, 256);
+    const int row =
+        near ? input.ConsumeIntegralInRange(0, 99) : input.ConsumeIntegralInRange(-1, 65536);
+    const int column =
+        near ? input.ConsumeIntegralInRange(0, 15) : input.ConsumeIntegralInRange(-1, 256);
     if (input.ConsumeBool())
         return xls::textCell(row, column, input.ConsumeRandomLengthString(400));
     // Any bit pattern: infinities and NaNs included.
-    return xls::numberCell(row, column, std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>()));
+    return xls::numberCell(row, column,
+                           std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>()));
 }
 
 bool readable(const xls::Sheet &sheet) {

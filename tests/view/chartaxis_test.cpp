@@ -18,11 +18,12 @@ TEST(ChartAxis, RoundStepsThatCoverTheValues) {
     const Case cases[] = {
         {40.3, 118.7, 5, 0.1, {40, 120, 20}},
         {1, 150, 8, 1, {0, 160, 20}},
-        {1, 5, 10, 1, {1, 5, 1}},           // record numbers never get half steps
-        {65.3, 65.3, 5, 0.1, {65.2, 65.4, 0.1}}, // a lone value sits inside
+        {1, 5, 10, 1, {1, 5, 1}},                // record numbers never get half steps
+        {65.3, 65.3, 5, 0.1, {65.2, 65.4, 0.1}}, // a lone value sits in the middle
         {7, 7, 5, 1, {6, 8, 1}},
         {118.7, 40.3, 5, 0.1, {40, 120, 20}}, // given the wrong way round
         {0.0, 999.9, 4, 0.1, {0, 1000, 500}},
+        {65.3, 65.4, 5, 0.1, {65.3, 65.4, 0.1}}, // no extra step for a hair of rounding
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.least << ".." << c.most << " in " << c.ticks);

@@ -41,9 +41,8 @@ void expectGroup(const ColourStatistics &s, const Expected &e) {
 }
 
 TEST(FilledSlot, IsASlotWithAnyFieldStored) {
-    int *const fields[] = {Year_file_ARRAY, Month_file_ARRAY, Day_file_ARRAY,
-                           Hour_file_ARRAY, Min_file_ARRAY,   Sec_file_ARRAY,
-                           T10CORVAN_file_ARRAY};
+    int *const fields[] = {Year_file_ARRAY, Month_file_ARRAY, Day_file_ARRAY,      Hour_file_ARRAY,
+                           Min_file_ARRAY,  Sec_file_ARRAY,   T10CORVAN_file_ARRAY};
     for (int *field : fields) {
         ResetProgramState();
         field[5] = 1;

@@ -1,0 +1,117 @@
+// The measurement view's refresh against the read it follows, on a log file
+// of one 200-record download: after every timer tick the program reads the
+// file and refreshes the view, so the refresh should stay the smaller part.
+#include "bench_support.h"
+
+#include "globals.h"
+#include "measurementview.h"
+#include "program_fixture.h"
+#include "reader.h"
+#include "recordscan.h"
+#include "series.h"
+
+#include "clockfiles.h"
+#include "panel.h"
+#include "panel_ids.h"
+#include "table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr char kLogName[] = "12-06-2026.txt";
+
+// The real panel and a log file of one 200-record download, for one
+// benchmark; the panel goes before the run-time does at exit.
+struct ViewBench {
+    BenchFolder folder;
+    char path[kPathSize] = {};
+    bool ready = false;
+
+    ViewBench() {
+        WriteWholeFile(kLogName, AnalyserStream(kMaxRecords));
+        std::strcpy(path, kLogName);
+        ready = LoadRealPanelOffscreen() > 0;
+    }
+    ~ViewBench() { DiscardPanel(mainPanel); }
+};
+
+bool readAll200(benchmark::State &state) {
+    if (mainPanel <= 0) {
+        state.SkipWithError("cannot load the panel offscreen");
+        return false;
+    }
+    if (No_Size == kMaxRecords && T10CORVAN_file_ARRAY[kMaxRecords - 1] != 0)
+        return true;
+    state.SkipWithError("the log file did not read back as 200 records");
+    return false;
+}
+
+// The reader's own steps (load the file, scan it), without the view.
+void BM_ReadOnly(benchmark::State &state) {
+    static char buffer[kReadFileBufferSize];
+    const ViewBench bench;
+    const char *path = bench.path;
+    for (auto _ : state) {
+        long size = 0;
+        GetFileInfo(path, &size);
+        std::memset(buffer, 0, sizeof buffer);
+        FileToArray(path, buffer, 0, static_cast<int>(size), 1, 0, 0, 0);
+        ScanMeasurement(buffer, size);
+        benchmark::DoNotOptimize(T10CORVAN_file_ARRAY);
+    }
+    readAll200(state);
+}
+BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMicrosecond);
+
+// What the program does after every tick: the read and the refresh.
+void BM_ReadFileAndPlot(benchmark::State &state) {
+    const ViewBench bench;
+    for (auto _ : state)
+        ReadFileAndPlot(bench.path);
+    readAll200(state);
+}
+BENCHMARK(BM_ReadFileAndPlot)->Unit(benchmark::kMicrosecond);
+
+// A refresh over the records already shown: a tick that brought no new
+// record, and the bulk of every tick that did.
+void BM_RefreshUnchanged(benchmark::State &state) {
+    const ViewBench bench;
+    ReadFileAndPlot(bench.path);
+    for (auto _ : state)
+        RefreshMeasurementView();
+    readAll200(state);
+}
+BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMicrosecond);
+
+// Every value changes between refreshes: 200 value cells, the chart and
+// the statistics all change.
+void BM_RefreshNewValues(benchmark::State &state) {
+    const ViewBench bench;
+    ReadFileAndPlot(bench.path);
+    for (auto _ : state) {
+        for (int &value : T10CORVAN_file_ARRAY)
+            value = value % 9000 + 1;
+        RefreshMeasurementView();
+    }
+}
+BENCHMARK(BM_RefreshNewValues)->Unit(benchmark::kMicrosecond);
+
+// The first refresh after a read into an empty table: every cell is made.
+void BM_RefreshIntoEmptyTable(benchmark::State &state) {
+    const ViewBench bench;
+    ReadFileAndPlot(bench.path);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetTableRowCount(mainPanel, PANEL_RECORDS, 0);
+        state.ResumeTiming();
+        RefreshMeasurementView();
+    }
+    readAll200(state);
+}
+BENCHMARK(BM_RefreshIntoEmptyTable)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release into build-bench/ and runs them all,
+# printing their figures:
+#
+#   scripts/bench.sh
+#
+# The reader, the timer's tick and the export (Google Benchmark), a whole
+# download from the simulated analyser at 19200 baud (about 7 s a download),
+# then start-up time and peak memory of the program (bench/startup.sh).
+# Figures depend on the machine: compare runs on the same one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-bench
+google_benchmarks=(reader receive export)
+
+bash scripts/install-deps.sh
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BUILD_BENCH=ON
+fi
+cmake --build "$build" --parallel "$(nproc)" --target kesto kesto-analyser-sim bench_download \
+  "${google_benchmarks[@]/#/bench_}"
+
+for name in "${google_benchmarks[@]}"; do
+  "$build/bench/bench_$name" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+done
+echo
+"$build/bench/bench_download" 3
+echo
+bash bench/startup.sh "$build/app/kesto" 10

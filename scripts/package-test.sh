@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it apart from the source tree, and
+# starts what it installed: the program offscreen beside its installed panel
+# file, the program again through its desktop entry, kesto-export on a log
+# file, and the simulated analyser.
+#
+#   scripts/package-test.sh            unpack the package into a fresh folder (dpkg -x)
+#   scripts/package-test.sh --system   as root: apt-get install it and run it from /usr
+#                                      (it stays installed: apt-get remove kesto)
+#
+# The package is built in $BUILD_DIR (default build-package), a release build
+# without tests or benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+system=no
+case "${1:-}" in
+  "") ;;
+  --system) system=yes ;;
+  -h | --help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  *) echo "usage: $0 [--system]" >&2; exit 2 ;;
+esac
+build=${BUILD_DIR:-build-package}
+
+failures=0
+pass() { echo "ok    $*"; }
+fail() { echo "FAIL  $*"; failures=$((failures + 1)); }
+skip() { echo "skip  $*"; }
+# check WHAT COMMAND...: passes WHAT when the command succeeds.
+check() {
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kesto-package-XXXXXX")
+running="" # the process this script started and has not yet seen end
+cleanup() {
+  [ -z "$running" ] || kill -TERM "$running" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- Build ---------------------------------------------------------------
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DKESTO_BUILD_TESTS=OFF -DKESTO_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+rm -f "$build"/kesto_*.deb
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(realpath "$build"/kesto_*.deb)
+echo "package: $deb"
+echo "depends: $(dpkg-deb -f "$deb" Depends)"
+
+# --- Install ---------------------------------------------------------------
+if [ "$system" = yes ]; then
+  [ "$(id -u)" -eq 0 ] || { echo "--system installs into /usr: run it as root" >&2; exit 2; }
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+  root=""
+else
+  dpkg-deb -x "$deb" "$work/root"
+  root="$work/root"
+fi
+bin="$root/usr/bin"
+panel="$root/usr/share/kesto/Kesto_APP.uir"
+desktop="$root/usr/share/applications/kesto.desktop"
+
+for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-analyser-sim"; do
+  check "installed $file" test -x "$file"
+done
+for file in "$panel" "$desktop" "$root/usr/share/icons/hicolor/scalable/apps/kesto.svg"; do
+  check "installed $file" test -f "$file"
+done
+# The panel must come from share/kesto/, not from beside the program.
+[ ! -e "$bin/Kesto_APP.uir" ] || fail "a panel file lies beside the program"
+if ldd "$bin/kesto" "$bin/kesto-export" | grep -q 'not found'; then
+  fail "libraries not found: $(ldd "$bin/kesto" "$bin/kesto-export" | grep 'not found' | sort -u)"
+else
+  pass "every library of kesto and kesto-export is found"
+fi
+
+if command -v desktop-file-validate >/dev/null; then
+  check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$desktop"
+else
+  skip "desktop-file-validate is not installed (package desktop-file-utils)"
+fi
+
+# Every run gets a home of its own, so nothing touches the real user's folders.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/share" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+
+# --- The program, started from its installed place ---------------------------
+# Without its panel file the program exits at once with status 255; running
+# two seconds later means the loader found the installed one.
+still_running_after_2s() {
+  local pid=$1
+  sleep 2
+  kill -0 "$pid" 2>/dev/null
+}
+
+# Ends the process started last; a process started through gio is not this
+# shell's child, so its end is awaited by polling.
+stop() {
+  kill -TERM "$running" 2>/dev/null || true
+  wait "$running" 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$running" 2>/dev/null || break; sleep 0.1; done
+  running=""
+}
+
+mkdir -p "$work/run"
+(cd "$work/run" && exec "$bin/kesto") >"$work/kesto.log" 2>&1 &
+pid=$!
+running=$pid
+if still_running_after_2s "$pid"; then
+  pass "$bin/kesto runs offscreen with its installed panel file"
+else
+  wait "$pid" && status=0 || status=$?
+  running=""
+  fail "$bin/kesto ended with status $status: $(cat "$work/kesto.log")"
+fi
+stop
+
+# The same check fails without the panel file, so it is a real check. Only in
+# the unpacked copy: the system's installed files are not ours to move.
+if [ "$system" = no ]; then
+  mv "$panel" "$panel.away"
+  (cd "$work/run" && exec "$bin/kesto") >/dev/null 2>&1 &
+  pid=$!
+  running=$pid
+  if still_running_after_2s "$pid"; then
+    fail "$bin/kesto runs even without a panel file"
+    stop
+  else
+    wait "$pid" && status=0 || status=$?
+    running=""
+    check "without its panel file it exits with 255 (got $status)" test "$status" -eq 255
+  fi
+  mv "$panel.away" "$panel"
+fi
+
+# --- The program, started from its desktop entry --------------------------------
+# gio launches the entry as a desktop does; the program is found on PATH.
+# Its process is told apart from any other by its binary and its folder.
+launched_pid() {
+  local proc
+  for proc in /proc/[0-9]*; do
+    [ "$(readlink "$proc/exe" 2>/dev/null)" = "$(realpath "$bin/kesto")" ] &&
+      [ "$(readlink "$proc/cwd" 2>/dev/null)" = "$HOME/kesto-data" ] &&
+      echo "${proc#/proc/}" && return 0
+  done
+  return 1
+}
+
+if command -v gio >/dev/null; then
+  PATH="$bin:$PATH" gio launch "$desktop" >"$work/launch.log" 2>&1 ||
+    fail "gio launch failed: $(cat "$work/launch.log")"
+  pid=""
+  for _ in $(seq 50); do pid=$(launched_pid) && break; sleep 0.1; done
+  if [ -z "$pid" ]; then
+    fail "the desktop entry started no kesto in $HOME/kesto-data: $(cat "$work/launch.log")"
+  else
+    running=$pid
+    check "the desktop entry starts kesto in ~/kesto-data, still running after 2 s" \
+      still_running_after_2s "$pid"
+    stop
+  fi
+else
+  skip "gio is not installed (package libglib2.0-bin): the desktop entry was not launched"
+fi
+
+# --- kesto-export on a log file ------------------------------------------------
+mkdir -p "$work/logs"
+{
+  printf 'Data:002\r\n'
+  printf '%-62s\r\n' "NO001 Date:2021/05/13 Time:07:05:59 Colour on:65.3 Whole Bean"
+  printf '%-62s\r\n' "NO002 Date:2021/05/13 Time:07:06:41 Colour on:71.0 Ground"
+} >"$work/logs/05-13-2021.txt"
+output=$(cd "$work/logs" && "$bin/kesto-export" 05-13-2021.txt 2>&1) || true
+if [ "$output" = "05-13-2021.txt: 2 records -> 05-13-2021.xls" ] &&
+  [ -s "$work/logs/05-13-2021.xls" ]; then
+  pass "kesto-export writes 05-13-2021.xls"
+else
+  fail "kesto-export said: $output"
+fi
+
+# --- The simulated analyser ------------------------------------------------------
+"$bin/kesto-analyser-sim" --port 7 >"$work/sim.out" 2>&1 &
+pid=$!
+running=$pid
+for _ in $(seq 50); do grep -q '^ready COM7' "$work/sim.out" && break; sleep 0.1; done
+check "kesto-analyser-sim links COM7" grep -q '^ready COM7' "$work/sim.out"
+stop
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
+[ "$system" = no ] || echo "kesto stays installed; remove it with: apt-get remove kesto"

@@ -1,0 +1,99 @@
+// The view follows a download from the simulated analyser: the real buttons,
+// the real timer and a pseudo-terminal.
+#include "globals.h"
+#include "program_fixture.h"
+#include "sim_process.h"
+
+#include "panel.h"
+#include "panel_ids.h"
+#include "testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Download : public ProgramTest {
+protected:
+    // The program finds COM7 through the ports folder under XDG_DATA_HOME,
+    // which points into a folder of the test's own.
+    void SetUp() override {
+        ProgramTest::SetUp();
+        const char *previous = std::getenv("XDG_DATA_HOME");
+        previousDataHome_ = previous != nullptr ? previous : "";
+        setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+    }
+    void TearDown() override {
+        StopSim(sim_);
+        setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
+        ProgramTest::TearDown();
+    }
+
+    void startDownload(const std::vector<std::string> &options) {
+        std::vector<std::string> args = {"--port", "7", "--baud", "0"};
+        args.insert(args.end(), options.begin(), options.end());
+        sim_ = StartSim(args, home_.path() + "/kesto/ports");
+        ASSERT_GT(sim_.pid, 0) << sim_.error;
+        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 7);
+        ASSERT_EQ(press(PANEL_COM_PORT_SET), 0);
+        SetCtrlVal(mainPanel, PANEL_COMMAND, "MEASURE");
+        ASSERT_EQ(press(PANEL_SEND), 0);
+    }
+
+    static int rows() { return TableRowCountForTesting(mainPanel, PANEL_RECORDS); }
+
+    static int chartPoints() {
+        int points = 0;
+        for (const ChartSeriesContents &series : ChartContentsForTesting(mainPanel, PANEL_CHART))
+            points += static_cast<int>(series.x.size());
+        return points;
+    }
+
+    TempFolder home_;
+    SimProcess sim_;
+    std::string previousDataHome_;
+};
+
+TEST_F(Download, TheViewFollowsTheGrowingFile) {
+    // Forms alternate W, G and the values 65.3, 55.5 follow them.
+    startDownload({"--count", "20", "--values", "65.3,55.5"});
+    // The timer takes at most 512 bytes a tick, so 20 records of 64 bytes
+    // or more arrive over several ticks, each followed by a read.
+    std::vector<int> seenRows;
+    bool chartKeptUp = true;
+    const bool complete = RunEventsUntilForTesting(
+        [&] {
+            if (seenRows.empty() || seenRows.back() != rows())
+                seenRows.push_back(rows());
+            chartKeptUp = chartKeptUp && chartPoints() == rows();
+            return rows() == 20 && !dimmed(PANEL_SAVE_DATA);
+        },
+        30000);
+    ASSERT_TRUE(complete) << "rows: " << rows() << ", " << text(PANEL_MESSAGE);
+
+    EXPECT_TRUE(std::is_sorted(seenRows.begin(), seenRows.end()))
+        << testing::PrintToString(seenRows);
+    EXPECT_TRUE(
+        std::any_of(seenRows.begin(), seenRows.end(), [](int r) { return r > 0 && r < 20; }))
+        << "the table filled while the records came: " << testing::PrintToString(seenRows);
+    EXPECT_TRUE(chartKeptUp) << "the chart showed as many points as the table at every look";
+
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 20, 1), "20");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 20, 4), "55.5");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 20, 5), "Ground");
+    // Ten of each: no spread within a form. All twenty: mean 604 tenths,
+    // each 49 tenths off it, 20 x 49^2 = 48020, / 19 = 2527.4, root 50.27.
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 1, 1), "10");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 1, 3), "0.0");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 2, 1), "10");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 3, 1), "20");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 3, 2), "60.4");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 3, 3), "5.0");
+    EXPECT_EQ(chartPoints(), 20);
+}
+
+} // namespace
