@@ -136,12 +136,13 @@ void download(int run, const SentWatcher &watcher, const std::string &sentPath) 
     const auto enabled = Clock::now();
     waitForStreamEnd(watcher);
 
-    const std::string sent = ReadFileBytes(sentPath).substr(static_cast<std::size_t>(before));
+    const std::string sent = ReadWholeFile(sentPath).substr(static_cast<std::size_t>(before));
     const long bytes = static_cast<long>(sent.size());
     const long lastMark = static_cast<long>(sent.rfind('O'));
     const auto lastByteSent = watcher.reached(before + bytes);
     const auto markSent = watcher.reached(before + lastMark + 1);
-    if (bytes == 0 || !lastByteSent || !markSent)
+    const auto firstByteSent = watcher.reached(before + 1);
+    if (bytes == 0 || !lastByteSent || !markSent || !firstByteSent)
         fail("the simulator's copy of the stream did not grow");
     const double boundMs = static_cast<double>(bytes) * 10 / kBaud * 1000;
     const double durationMs = ms(enabled - pressed);
@@ -149,6 +150,7 @@ void download(int run, const SentWatcher &watcher, const std::string &sentPath) 
     std::printf("  Send pressed -> Export enabled        %8.1f ms\n", durationMs);
     std::printf("  line-rate bound (bytes x 10 / 19200)  %8.1f ms  (duration / bound %.3f)\n",
                 boundMs, durationMs / boundMs);
+    std::printf("  Send pressed -> first byte sent       %8.1f ms\n", ms(*firstByteSent - pressed));
     std::printf("  last byte sent -> Export enabled      %8.1f ms\n", ms(enabled - *lastByteSent));
     std::printf("  last record mark sent -> Export en.   %8.1f ms\n", ms(enabled - *markSent));
 }
@@ -169,6 +171,7 @@ int main(int argc, char **argv) {
     const TempFolder home;
     setenv("HOME", home.path().c_str(), 1);
     setenv("XDG_DATA_HOME", (home.path() + "/share").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", home.path().c_str(), 1);
     const std::string portsDir = home.path() + "/share/kesto/ports";
     std::filesystem::create_directories(portsDir);
     const std::string sentPath = home.file("sent.bin");
@@ -186,7 +189,7 @@ int main(int argc, char **argv) {
         for (int run = 1; run <= downloads; ++run)
             download(run, watcher, sentPath);
     }
-    const long sentBytes = static_cast<long>(ReadFileBytes(sentPath).size());
+    const long sentBytes = static_cast<long>(ReadWholeFile(sentPath).size());
     std::printf("log file holds %ld of the %ld bytes sent\n", loggedBytes(data.path()), sentBytes);
 
     const auto pressed = Clock::now();

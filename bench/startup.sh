@@ -31,7 +31,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
-export HOME="$work" XDG_DATA_HOME="$work/share"
+export HOME="$work" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM # the real xcb platform, as on a desktop
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -39,7 +39,7 @@ times=()
 peaks=()
 for run in $(seq "$runs"); do
   start=$(now_ms)
-  (cd "$work" && exec /usr/bin/time -v -o "$work/time.txt" "$program") &
+  (cd "$work" && exec /usr/bin/time -v -o "$work/time.txt" "$program" 2>>"$work/program.log") &
   time_pid=$!
   shown=""
   for _ in $(seq 2000); do
@@ -52,7 +52,11 @@ for run in $(seq "$runs"); do
   program_pid=$(pgrep -P "$time_pid" || true)
   [ -n "$program_pid" ] && kill "$program_pid"
   wait "$time_pid" || true
-  [ -n "$shown" ] || { echo "startup.sh: run $run: no window within 10 s"; exit 1; }
+  if [ -z "$shown" ]; then
+    echo "startup.sh: run $run: no window within 10 s"
+    cat "$work/program.log"
+    exit 1
+  fi
   times+=($((shown - start)))
   peaks+=("$(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")")
 done

@@ -13,7 +13,7 @@
 #include "clockfiles.h"
 #include "panel.h"
 #include "panel_ids.h"
-#include "table.h"
+#include "testing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,12 +29,11 @@ constexpr char kLogName[] = "12-06-2026.txt";
 struct ViewBench {
     BenchFolder folder;
     char path[kPathSize] = {};
-    bool ready = false;
 
     ViewBench() {
         WriteWholeFile(kLogName, AnalyserStream(kMaxRecords));
         std::strcpy(path, kLogName);
-        ready = LoadRealPanelOffscreen() > 0;
+        LoadRealPanelOffscreen();
     }
     ~ViewBench() { DiscardPanel(mainPanel); }
 };
@@ -76,20 +75,9 @@ void BM_ReadFileAndPlot(benchmark::State &state) {
 }
 BENCHMARK(BM_ReadFileAndPlot)->Unit(benchmark::kMicrosecond);
 
-// A refresh over the records already shown: a tick that brought no new
-// record, and the bulk of every tick that did.
-void BM_RefreshUnchanged(benchmark::State &state) {
-    const ViewBench bench;
-    ReadFileAndPlot(bench.path);
-    for (auto _ : state)
-        RefreshMeasurementView();
-    readAll200(state);
-}
-BENCHMARK(BM_RefreshUnchanged)->Unit(benchmark::kMicrosecond);
-
-// Every value changes between refreshes: 200 value cells, the chart and
-// the statistics all change.
-void BM_RefreshNewValues(benchmark::State &state) {
+// The refresh alone. Every value changes between refreshes, as when the
+// operator reads another file; the tables format nothing here either way.
+void BM_RefreshView(benchmark::State &state) {
     const ViewBench bench;
     ReadFileAndPlot(bench.path);
     for (auto _ : state) {
@@ -97,21 +85,22 @@ void BM_RefreshNewValues(benchmark::State &state) {
             value = value % 9000 + 1;
         RefreshMeasurementView();
     }
+    readAll200(state);
 }
-BENCHMARK(BM_RefreshNewValues)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshView)->Unit(benchmark::kMicrosecond);
 
-// The first refresh after a read into an empty table: every cell is made.
-void BM_RefreshIntoEmptyTable(benchmark::State &state) {
+// Not part of the refresh: the repaint that follows it, the whole panel
+// with the 200-point chart and the table rows in view, which is when the
+// tables ask for their texts.
+void BM_PaintPanelAfterRefresh(benchmark::State &state) {
     const ViewBench bench;
     ReadFileAndPlot(bench.path);
     for (auto _ : state) {
-        state.PauseTiming();
-        SetTableRowCount(mainPanel, PANEL_RECORDS, 0);
-        state.ResumeTiming();
         RefreshMeasurementView();
+        PaintPanelForTesting(mainPanel);
     }
     readAll200(state);
 }
-BENCHMARK(BM_RefreshIntoEmptyTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintPanelAfterRefresh)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -12,80 +12,82 @@
 namespace {
 
 enum { kNumberColumn = 1, kDateColumn, kTimeColumn, kValueColumn, kFormColumn };
-enum { kCountColumn = 1, kMeanColumn, kSpreadColumn, kLeastColumn, kMostColumn };
+enum { kGroupColumn = 1, kCountColumn, kMeanColumn, kSpreadColumn, kLeastColumn, kMostColumn };
 
 constexpr char kNotGiven[] = "\xE2\x80\x93"; // an en dash: no value to give
+constexpr const char *kGroupNames[kStatisticsGroups] = {"Whole Bean", "Ground", "All"};
+
+// What the tables show, as of the last refresh. The tables ask for a cell's
+// text only when they paint it, so a refresh formats nothing: it costs far
+// less than the read it follows, however many records changed.
+int recordSlot[kMaxRecords]; // the slot each row shows
+int recordRows;
+ColourStatistics shownStatistics[kStatisticsGroups];
+
+char cellText[30]; // the text last handed to a table
 
 // The cells carry the export's own texts, so what the operator checks on
 // screen is what the cupping sheet will say.
-void showRecord(int row, int n) {
-    char text[30] = {};
-    Fmt(text, "%d", n + 1);
-    SetTableCellText(mainPanel, PANEL_RECORDS, row, kNumberColumn, text);
-    FormatDateCell(text, Year_file_ARRAY[n], Month_file_ARRAY[n], Day_file_ARRAY[n]);
-    SetTableCellText(mainPanel, PANEL_RECORDS, row, kDateColumn, text);
-    FormatTimeCell(text, Hour_file_ARRAY[n], Min_file_ARRAY[n], Sec_file_ARRAY[n]);
-    SetTableCellText(mainPanel, PANEL_RECORDS, row, kTimeColumn, text);
-    FormatValueCell(text, T10CORVAN_file_ARRAY[n]);
-    SetTableCellText(mainPanel, PANEL_RECORDS, row, kValueColumn, text);
-    SetTableCellText(mainPanel, PANEL_RECORDS, row, kFormColumn, FormCellText(Bean_file_ARRAY[n]));
-}
-
-// A record as the table shows it.
-struct ShownRecord {
-    int slot, year, month, day, hour, minute, second, tenths;
-    char form;
-    bool operator==(const ShownRecord &) const = default;
-};
-
-ShownRecord shownAs(int n) {
-    return {n,
-            Year_file_ARRAY[n],
-            Month_file_ARRAY[n],
-            Day_file_ARRAY[n],
-            Hour_file_ARRAY[n],
-            Min_file_ARRAY[n],
-            Sec_file_ARRAY[n],
-            T10CORVAN_file_ARRAY[n],
-            Bean_file_ARRAY[n]};
-}
-
-// What the table of panel `shownPanel` holds. After a tick the file has the
-// same records as before plus a few, and formatting all 1000 cells again
-// would cost more than reading the file; so only rows whose record changed
-// are written. A panel loaded afresh has a new handle, and starts over.
-int shownPanel = 0;
-int shownRows = 0;
-ShownRecord shown[kMaxRecords];
-
-// Brings the table in line with the filled slots; true when anything in it
-// changed, so the chart and the statistics need refreshing too.
-bool showRecords() {
-    bool changed = shownPanel != mainPanel;
-    if (changed) {
-        shownPanel = mainPanel;
-        shownRows = 0;
+const char *recordCell(int row, int column) {
+    const int n = recordSlot[row - 1];
+    switch (column) {
+    case kNumberColumn:
+        Fmt(cellText, "%d", n + 1);
+        break;
+    case kDateColumn:
+        FormatDateCell(cellText, Year_file_ARRAY[n], Month_file_ARRAY[n], Day_file_ARRAY[n]);
+        break;
+    case kTimeColumn:
+        FormatTimeCell(cellText, Hour_file_ARRAY[n], Min_file_ARRAY[n], Sec_file_ARRAY[n]);
+        break;
+    case kValueColumn:
+        FormatValueCell(cellText, T10CORVAN_file_ARRAY[n]);
+        break;
+    default:
+        return FormCellText(Bean_file_ARRAY[n]);
     }
-    int rows = 0;
+    return cellText;
+}
+
+// A mean or deviation in tenths, to the nearest tenth (halves away from
+// zero), in the export's one-decimal form.
+const char *tenthsText(double tenths) {
+    FormatValueCell(cellText, static_cast<int>(tenths + 0.5));
+    return cellText;
+}
+
+const char *statisticsCell(int row, int column) {
+    const ColourStatistics &s = shownStatistics[row - 1];
+    switch (column) {
+    case kGroupColumn:
+        return kGroupNames[row - 1];
+    case kCountColumn:
+        Fmt(cellText, "%d", s.count);
+        return cellText;
+    case kMeanColumn:
+        return s.count > 0 ? tenthsText(s.meanTenths) : kNotGiven;
+    case kSpreadColumn:
+        return s.count > 1 ? tenthsText(s.spreadTenths) : kNotGiven;
+    case kLeastColumn:
+        return s.count > 0 ? tenthsText(s.leastTenths) : kNotGiven;
+    default:
+        return s.count > 0 ? tenthsText(s.mostTenths) : kNotGiven;
+    }
+}
+
+void showRecords() {
+    recordRows = 0;
     for (int n = 0; n < kMaxRecords; ++n)
-        rows += SlotFilled(n) ? 1 : 0;
-    if (changed || rows != shownRows) {
-        SetTableRowCount(mainPanel, PANEL_RECORDS, rows);
-        changed = true;
-    }
-    for (int n = 0, row = 0; n < kMaxRecords; ++n) {
-        if (!SlotFilled(n))
-            continue;
-        const ShownRecord now = shownAs(n);
-        if (row >= shownRows || !(shown[row] == now)) {
-            showRecord(row + 1, n);
-            shown[row] = now;
-            changed = true;
-        }
-        ++row;
-    }
-    shownRows = rows;
-    return changed;
+        if (SlotFilled(n))
+            recordSlot[recordRows++] = n;
+    SetTableCellSource(mainPanel, PANEL_RECORDS, recordCell);
+    SetTableRowCount(mainPanel, PANEL_RECORDS, recordRows);
+}
+
+void showStatistics() {
+    ComputeColourStatistics(shownStatistics);
+    SetTableCellSource(mainPanel, PANEL_STATISTICS, statisticsCell);
+    SetTableRowCount(mainPanel, PANEL_STATISTICS, kStatisticsGroups);
 }
 
 // Each form has its marker as well as its colour, so the two stay apart
@@ -100,19 +102,18 @@ constexpr PointKind kKinds[] = {
     {'G', VAL_SOLID_SQUARE, 0xe07b00},
     {'N', VAL_CROSS, 0x808080}, // 'N' and forms not read
 };
+constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
 int kindOf(char form) {
     return form == 'W' ? 0 : form == 'G' ? 1 : 2;
 }
 
 void showChart() {
-    constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
-    double x[kKindCount][kMaxRecords];
-    double y[kKindCount][kMaxRecords];
+    static double x[kKindCount][kMaxRecords];
+    static double y[kKindCount][kMaxRecords];
     int count[kKindCount] = {};
-    for (int n = 0; n < kMaxRecords; ++n) {
-        if (!SlotFilled(n))
-            continue;
+    for (int row = 0; row < recordRows; ++row) {
+        const int n = recordSlot[row];
         const int kind = kindOf(Bean_file_ARRAY[n]);
         x[kind][count[kind]] = n + 1;
         y[kind][count[kind]++] = T10CORVAN_file_ARRAY[n] / 10.0;
@@ -124,43 +125,10 @@ void showChart() {
                        kKinds[kind].colour, FormCellText(kKinds[kind].form));
 }
 
-// A mean or deviation in tenths, to the nearest tenth (halves away from
-// zero), in the export's one-decimal form.
-void formatTenths(char (&text)[30], double tenths) {
-    FormatValueCell(text, static_cast<int>(tenths + 0.5));
-}
-
-void showStatisticsRow(int row, const ColourStatistics &s) {
-    char text[30] = {};
-    auto cell = [row](int column, const char *value) {
-        SetTableCellText(mainPanel, PANEL_STATISTICS, row, column, value);
-    };
-    Fmt(text, "%d", s.count);
-    cell(kCountColumn, text);
-    formatTenths(text, s.meanTenths);
-    cell(kMeanColumn, s.count > 0 ? text : kNotGiven);
-    formatTenths(text, s.spreadTenths);
-    cell(kSpreadColumn, s.count > 1 ? text : kNotGiven);
-    FormatValueCell(text, s.leastTenths);
-    cell(kLeastColumn, s.count > 0 ? text : kNotGiven);
-    FormatValueCell(text, s.mostTenths);
-    cell(kMostColumn, s.count > 0 ? text : kNotGiven);
-}
-
-void showStatistics() {
-    ColourStatistics statistics[kStatisticsGroups];
-    ComputeColourStatistics(statistics);
-    // The panel file lists the rows in the order of the groups.
-    for (int group = 0; group < kStatisticsGroups; ++group)
-        showStatisticsRow(group + 1, statistics[group]);
-}
-
 } // namespace
 
 void RefreshMeasurementView() {
-    // The chart and the statistics come from the same records as the table.
-    if (!showRecords())
-        return;
+    showRecords();
     showChart();
     showStatistics();
 }

@@ -6,11 +6,10 @@
 #include "graph.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace kesto::platform {
 namespace {
@@ -90,31 +89,27 @@ Frame layOut(const QRect &area, const QFontMetrics &metrics, const Bounds &bound
     return frame;
 }
 
-void drawGrid(QPainter &painter, const Frame &frame, const QFontMetrics &metrics) {
-    const QColor grid(0xdd, 0xdd, 0xdd);
+// Grid lines and labels at every tick of one axis.
+void drawTicks(QPainter &painter, const Frame &frame, const QFontMetrics &metrics, bool yAxis) {
+    const AxisScale &axis = yAxis ? frame.y : frame.x;
     const QRectF box = frame.box;
-    for (double v = frame.y.low; v <= frame.y.high + frame.y.step / 2; v += frame.y.step) {
-        const double y = frame.toY(v);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
-        const QString label = tickLabel(v, frame.y.step);
+    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
+        const QString label = tickLabel(v, axis.step);
+        const double width = metrics.horizontalAdvance(label);
+        QPointF labelAt;
+        painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+        if (yAxis) {
+            const double y = frame.toY(v);
+            painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
+            labelAt = QPointF(box.left() - kGap - width, y + metrics.ascent() / 2.0);
+        } else {
+            const double x = frame.toX(v);
+            painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
+            labelAt = QPointF(x - width / 2, box.bottom() + kGap + metrics.ascent());
+        }
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(box.left() - kGap - metrics.horizontalAdvance(label),
-                                 y + metrics.ascent() / 2.0),
-                         label);
+        painter.drawText(labelAt, label);
     }
-    for (double v = frame.x.low; v <= frame.x.high + frame.x.step / 2; v += frame.x.step) {
-        const double x = frame.toX(v);
-        painter.setPen(grid);
-        painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
-        const QString label = tickLabel(v, frame.x.step);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2.0,
-                                 box.bottom() + kGap + metrics.ascent()),
-                         label);
-    }
-    painter.setPen(Qt::gray);
-    painter.drawRect(box);
 }
 
 void drawTitles(QPainter &painter, const Frame &frame, const QRect &area, const QString &xTitle,
@@ -184,9 +179,10 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ChartWidget::setAxisTitles(const QString &x, const QString &y) {
-    xTitle_ = x;
-    yTitle_ = y;
+void ChartWidget::setTexts(const QString &xTitle, const QString &yTitle, const QString &empty) {
+    xTitle_ = xTitle;
+    yTitle_ = yTitle;
+    emptyText_ = empty;
     update();
 }
 
@@ -206,13 +202,16 @@ void ChartWidget::paintEvent(QPaintEvent *) {
     const Bounds bounds = dataBounds(series_);
     if (bounds.empty) {
         painter.setPen(palette().placeholderText().color());
-        painter.drawText(rect(), Qt::AlignCenter, tr("No records read"));
+        painter.drawText(rect(), Qt::AlignCenter, emptyText_);
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect area = rect().adjusted(kGap, kGap, -kGap, -kGap);
     const Frame frame = layOut(area, painter.fontMetrics(), bounds);
-    drawGrid(painter, frame, painter.fontMetrics());
+    drawTicks(painter, frame, painter.fontMetrics(), true);
+    drawTicks(painter, frame, painter.fontMetrics(), false);
+    painter.setPen(Qt::gray);
+    painter.drawRect(frame.box);
     drawTitles(painter, frame, area, xTitle_, yTitle_);
     drawSeries(painter, frame, series_);
     drawLegend(painter, frame, series_);
@@ -220,17 +219,23 @@ void ChartWidget::paintEvent(QPaintEvent *) {
 
 void installChart(QWidget *placeholder) {
     auto *chart = new ChartWidget(placeholder);
-    chart->setAxisTitles(placeholder->property("xTitle").toString(),
-                         placeholder->property("yTitle").toString());
+    chart->setTexts(placeholder->property("xTitle").toString(),
+                    placeholder->property("yTitle").toString(),
+                    placeholder->property("emptyText").toString());
     auto *layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart);
 }
 
+// The class has no Q_OBJECT (nothing here is moc-compiled), so qobject_cast
+// would take any QWidget for a chart; only dynamic_cast can tell.
 ChartWidget *chartIn(QWidget *widget) {
-    return widget == nullptr
-               ? nullptr
-               : widget->findChild<ChartWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (widget == nullptr)
+        return nullptr;
+    for (QObject *child : widget->children())
+        if (auto *chart = dynamic_cast<ChartWidget *>(child))
+            return chart;
+    return nullptr;
 }
 
 } // namespace kesto::platform

@@ -8,6 +8,7 @@
 //     <property name="kind" stdset="0"><string>chart</string></property>
 //     <property name="xTitle" stdset="0"><string>Record</string></property>
 //     <property name="yTitle" stdset="0"><string>Roast colour</string></property>
+//     <property name="emptyText" stdset="0"><string>No records read</string></property>
 //   </widget>
 //
 // The loader then puts a ChartWidget inside that placeholder.
@@ -35,7 +36,8 @@ class ChartWidget : public QWidget {
 public:
     explicit ChartWidget(QWidget *parent);
 
-    void setAxisTitles(const QString &x, const QString &y);
+    // The axis titles, and what the chart says while it has no points.
+    void setTexts(const QString &xTitle, const QString &yTitle, const QString &empty);
     void clear();
     void addSeries(ChartSeries series);
     const QList<ChartSeries> &series() const { return series_; }
@@ -47,10 +49,11 @@ private:
     QList<ChartSeries> series_;
     QString xTitle_;
     QString yTitle_;
+    QString emptyText_;
 };
 
 // Fills a placeholder of the panel file ("kind" = "chart") with a chart that
-// takes its axis titles from the placeholder's "xTitle" and "yTitle".
+// takes its texts from the placeholder's "xTitle", "yTitle" and "emptyText".
 void installChart(QWidget *placeholder);
 
 // The chart inside a placeholder, or null when `widget` is not one.

@@ -6,7 +6,8 @@
 // Every series keeps its own marker, colour and legend name; the axes fit
 // all points plotted since the last clear, with round tick steps. In the
 // panel file a chart is a QWidget with "kind" = "chart", and may carry its
-// axis titles as "xTitle" and "yTitle".
+// axis titles as "xTitle" and "yTitle" and, in "emptyText", what it says
+// while it has no points.
 //
 // Status codes as in panel.h: 0 on success, a negative value on failure.
 #pragma once

@@ -9,10 +9,10 @@
 //
 // The top-level widget carries "panelId" and may carry "closeCallback". A
 // timer is a hidden QWidget with "kind" = "timer", "interval" and "callback".
-// A chart is a QWidget with "kind" = "chart", filled here (chartwidget_p.h).
+// Charts and tables are completed here by their "kind" (controlkinds_p.h).
 #include "panelfile_p.h"
 
-#include "chartwidget_p.h"
+#include "controlkinds_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,8 +84,7 @@ int loadPanelFile(const char *fileName, int resourceId, PanelDescription *descri
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
     for (QWidget *widget : widgets) {
-        if (widget->property("kind").toString() == QLatin1String("chart"))
-            installChart(widget);
+        completeControl(widget);
         ControlDescription control;
         complete = describe(widget, &control) && complete;
         if (control.id > 0 || control.callback != nullptr)

@@ -99,3 +99,6 @@ struct ChartSeriesContents {
 std::vector<ChartSeriesContents> ChartContentsForTesting(int panel, int control);
 // The smallest size the panel's window can take with every control usable.
 void PanelMinimumSizeForTesting(int panel, int *width, int *height);
+// Paints the whole panel window off screen, as a repaint after a refresh
+// would; false when there is no such panel.
+bool PaintPanelForTesting(int panel);

@@ -23,5 +23,5 @@ enum {
     PANEL_NOT_CONNECTED = 19,  // text: shown while no analyser answers
     PANEL_CHART = 20,          // chart: roast colour against record number
     PANEL_RECORDS = 21,        // table: the records read (number, date, time, value, form)
-    PANEL_STATISTICS = 22      // table: count, mean, SD, min, max per form and for all
+    PANEL_STATISTICS = 22      // table: form, count, mean, SD, min, max; rows W, G, all
 };

@@ -67,8 +67,8 @@ TEST(SimStream, HostReadsTheLoggedStreamInLayout) {
         EXPECT_GE(stream.records[i].bytes, 64u);
     }
     EXPECT_EQ(ReadFor(sim.fd, 200), "");
-    EXPECT_EQ(ReadFileBytes(logs.file("sent")), got.bytes);
-    EXPECT_EQ(ReadFileBytes(logs.file("received")), "\nM-CON \n\nMEASURE\n");
+    EXPECT_EQ(ReadWholeFile(logs.file("sent")), got.bytes);
+    EXPECT_EQ(ReadWholeFile(logs.file("received")), "\nM-CON \n\nMEASURE\n");
 }
 
 // Garbage holds control bytes (^C, XON, CR, LF, NUL...) that a terminal not
@@ -86,7 +86,7 @@ TEST(SimStream, ControlBytesPassTheLineUntouched) {
         CheckedStream stream = CheckStream(got.bytes);
         EXPECT_TRUE(stream.problems.empty()) << Describe(stream);
         EXPECT_GT(stream.gapBytes, 0u);
-        EXPECT_EQ(ReadFileBytes(logs.file("sent")), got.bytes);
+        EXPECT_EQ(ReadWholeFile(logs.file("sent")), got.bytes);
     }
 }
 

@@ -97,7 +97,7 @@ TEST(SimPort, RefusesToReplaceAFileThatIsNoLink) {
     std::string output;
     EXPECT_EQ(RunSimToExit({"--ports-dir", dir.path()}, output), 1);
     EXPECT_EQ(output, "");
-    EXPECT_EQ(ReadFileBytes(dir.file("COM1")), "keep me");
+    EXPECT_EQ(ReadWholeFile(dir.file("COM1")), "keep me");
 }
 
 TEST(SimCommandLine, BadOptionsExitWithTwoAndHelpWithZero) {

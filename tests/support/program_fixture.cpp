@@ -14,8 +14,6 @@
 #include "testing.h"
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 void ResetProgramState() {
@@ -35,17 +33,6 @@ void ResetProgramState() {
     ScanMeasurement(nullptr, 0);
     resetLogWriterForTesting();
     EXCEL_App = EXCEL_Workbooks = EXCEL_Workbook = EXCEL_Sheets = EXCEL_Worksheet = EXCEL_Range = 0;
-}
-
-std::string ReadWholeFile(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteWholeFile(const std::string &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 void ProgramTest::SetUp() {

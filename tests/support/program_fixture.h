@@ -5,6 +5,7 @@
 // current folder (log files and workbooks land there).
 #pragma once
 
+#include "file_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,9 +15,6 @@
 // Resets every program-wide variable to its value at load.
 void ResetProgramState();
 
-// Reads a whole file; "" when it cannot be read.
-std::string ReadWholeFile(const std::string &path);
-void WriteWholeFile(const std::string &path, const std::string &bytes);
 
 class ProgramTest : public ::testing::Test {
 protected:

@@ -178,9 +178,3 @@ int RunSimToExit(const std::vector<std::string> &args, std::string &output) {
     return sim.pid > 0 ? StopSim(sim) : status;
 }
 
-std::string ReadFileBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}

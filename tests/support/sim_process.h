@@ -9,6 +9,8 @@
 // The simulator dies with the test process, so a failed test leaves none behind.
 #pragma once
 
+#include "file_bytes.h"
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -42,5 +44,3 @@ int WaitSimExit(SimProcess &sim, int timeoutMs);
 // `output` with what it printed on stdout. Returns its exit status.
 int RunSimToExit(const std::vector<std::string> &args, std::string &output);
 
-// Whole contents of a file, byte for byte; "" when it cannot be read.
-std::string ReadFileBytes(const std::string &path);

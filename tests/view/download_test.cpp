@@ -17,6 +17,8 @@
 
 namespace {
 
+using Row = std::vector<std::string>;
+
 class Download : public ProgramTest {
 protected:
     // The program finds COM7 through the ports folder under XDG_DATA_HOME,
@@ -42,6 +44,13 @@ protected:
         ASSERT_EQ(press(PANEL_COM_PORT_SET), 0);
         SetCtrlVal(mainPanel, PANEL_COMMAND, "MEASURE");
         ASSERT_EQ(press(PANEL_SEND), 0);
+    }
+
+    static Row cells(int control, int row, const std::vector<int> &columns) {
+        Row texts;
+        for (int column : columns)
+            texts.push_back(TableCellTextForTesting(mainPanel, control, row, column));
+        return texts;
     }
 
     static int rows() { return TableRowCountForTesting(mainPanel, PANEL_RECORDS); }
@@ -82,17 +91,15 @@ TEST_F(Download, TheViewFollowsTheGrowingFile) {
         << "the table filled while the records came: " << testing::PrintToString(seenRows);
     EXPECT_TRUE(chartKeptUp) << "the chart showed as many points as the table at every look";
 
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 20, 1), "20");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 20, 4), "55.5");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 20, 5), "Ground");
+    EXPECT_EQ(cells(PANEL_RECORDS, 20, {1, 4, 5}), (Row{"20", "55.5", "Ground"}));
     // Ten of each: no spread within a form. All twenty: mean 604 tenths,
     // each 49 tenths off it, 20 x 49^2 = 48020, / 19 = 2527.4, root 50.27.
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 1, 1), "10");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 1, 3), "0.0");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 2, 1), "10");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 3, 1), "20");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 3, 2), "60.4");
-    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_STATISTICS, 3, 3), "5.0");
+    EXPECT_EQ(cells(PANEL_STATISTICS, 1, {1, 2, 3, 4, 5, 6}),
+              (Row{"Whole Bean", "10", "65.3", "0.0", "65.3", "65.3"}));
+    EXPECT_EQ(cells(PANEL_STATISTICS, 2, {1, 2, 3, 4, 5, 6}),
+              (Row{"Ground", "10", "55.5", "0.0", "55.5", "55.5"}));
+    EXPECT_EQ(cells(PANEL_STATISTICS, 3, {1, 2, 3, 4, 5, 6}),
+              (Row{"All", "20", "60.4", "5.0", "55.5", "65.3"}));
     EXPECT_EQ(chartPoints(), 20);
 }
 

@@ -3,8 +3,10 @@
 #include "globals.h"
 #include "program_fixture.h"
 
+#include "graph.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "table.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +52,8 @@ protected:
     }
 
     static std::vector<Row> statistics() {
-        return {row(PANEL_STATISTICS, 1, 5), row(PANEL_STATISTICS, 2, 5),
-                row(PANEL_STATISTICS, 3, 5)};
+        return {row(PANEL_STATISTICS, 1, 6), row(PANEL_STATISTICS, 2, 6),
+                row(PANEL_STATISTICS, 3, 6)};
     }
 };
 
@@ -82,9 +84,9 @@ TEST_F(View, StatisticsPerFormWithOneDecimal) {
     // All: mean 3169 / 5 = 633.8; squares 368.64 + 4515.84 + 2134.44 +
     // 6209.44 + 2894.44 = 16122.8, / 4 = 4030.7, root 63.49.
     const std::vector<Row> expected = {
-        {"3", "67.8", "2.4", "65.3", "70.1"},
-        {"2", "56.8", "1.8", "55.5", "58.0"},
-        {"5", "63.4", "6.3", "55.5", "70.1"},
+        {"Whole Bean", "3", "67.8", "2.4", "65.3", "70.1"},
+        {"Ground", "2", "56.8", "1.8", "55.5", "58.0"},
+        {"All", "5", "63.4", "6.3", "55.5", "70.1"},
     };
     EXPECT_EQ(statistics(), expected);
 }
@@ -108,9 +110,9 @@ TEST_F(View, ANewReadReplacesEverything) {
     EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021/3/1", "9:0:0", "40.0", "N/A"},
                                            {"2", "2021/3/2", "9:1:0", "42.5", "Whole Bean"}}));
     // One whole-bean record has no deviation; no ground record has nothing.
-    EXPECT_EQ(statistics(), (std::vector<Row>{{"1", "42.5", "–", "42.5", "42.5"},
-                                              {"0", "–", "–", "–", "–"},
-                                              {"2", "41.3", "1.8", "40.0", "42.5"}}));
+    EXPECT_EQ(statistics(), (std::vector<Row>{{"Whole Bean", "1", "42.5", "–", "42.5", "42.5"},
+                                              {"Ground", "0", "–", "–", "–", "–"},
+                                              {"All", "2", "41.3", "1.8", "40.0", "42.5"}}));
     const std::vector<ChartSeriesContents> chart = ChartContentsForTesting(mainPanel, PANEL_CHART);
     ASSERT_EQ(chart.size(), 2u);
     EXPECT_EQ(chart[0].name, "Whole Bean");
@@ -121,7 +123,7 @@ TEST_F(View, ANewReadReplacesEverything) {
     read("");
     EXPECT_EQ(TableRowCountForTesting(mainPanel, PANEL_RECORDS), 0);
     EXPECT_TRUE(ChartContentsForTesting(mainPanel, PANEL_CHART).empty());
-    EXPECT_EQ(row(PANEL_STATISTICS, 3, 5), (Row{"0", "–", "–", "–", "–"}));
+    EXPECT_EQ(row(PANEL_STATISTICS, 3, 6), (Row{"All", "0", "–", "–", "–", "–"}));
 }
 
 TEST_F(View, RowsFollowRecordsThatChangeOrArriveInBetween) {
@@ -142,11 +144,39 @@ TEST_F(View, RowsFollowRecordsThatChangeOrArriveInBetween) {
                                            {"3", "2021/3/3", "7:7:0", "70.0", "Whole Bean"},
                                            {"4", "2021/3/4", "7:8:0", "58.0", "Ground"}}));
     // 660 + 555 + 700 + 580 = 2495, mean 623.75.
-    EXPECT_EQ(row(PANEL_STATISTICS, 3, 2), (Row{"4", "62.4"}));
+    EXPECT_EQ(row(PANEL_STATISTICS, 3, 3), (Row{"All", "4", "62.4"}));
     const std::vector<ChartSeriesContents> chart = ChartContentsForTesting(mainPanel, PANEL_CHART);
     ASSERT_EQ(chart.size(), 2u);
     EXPECT_EQ(chart[0].y, (std::vector<double>{66.0, 70.0}));
     EXPECT_EQ(chart[1].y, (std::vector<double>{55.5, 58.0}));
+}
+
+TEST_F(View, ChartAndTableCallsRefuseWhatTheyCannotDo) {
+    const double x = 1;
+    const double y = 2;
+    struct Case {
+        const char *what;
+        int status;
+        int expected;
+    };
+    const Case cases[] = {
+        {"rows on a chart", SetTableRowCount(mainPanel, PANEL_CHART, 1), UIE_WRONG_KIND},
+        {"a source on a button", SetTableCellSource(mainPanel, PANEL_SEND, nullptr),
+         UIE_WRONG_KIND},
+        {"points on a table", PlotPoints(mainPanel, PANEL_RECORDS, &x, &y, 1, VAL_CROSS, 0, "x"),
+         UIE_WRONG_KIND},
+        {"no such control", ClearGraph(mainPanel, 99), UIE_BAD_CONTROL},
+        {"no such panel", SetTableRowCount(mainPanel + 100, PANEL_RECORDS, 1), UIE_BAD_PANEL},
+        {"negative rows", SetTableRowCount(mainPanel, PANEL_RECORDS, -1), UIE_OUT_OF_RANGE},
+        {"a negative count", PlotPoints(mainPanel, PANEL_CHART, &x, &y, -1, VAL_CROSS, 0, "x"),
+         UIE_BAD_POINTS},
+        {"no coordinates", PlotPoints(mainPanel, PANEL_CHART, &x, nullptr, 1, VAL_CROSS, 0, "x"),
+         UIE_BAD_POINTS},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.status, c.expected) << c.what;
+    EXPECT_TRUE(ChartContentsForTesting(mainPanel, PANEL_CHART).empty());
+    EXPECT_EQ(TableRowCountForTesting(mainPanel, PANEL_RECORDS), 0);
 }
 
 TEST_F(View, ThePanelFitsA1024By768Screen) {

@@ -1,0 +1,87 @@
+// The model of a table control: texts are asked for when a cell is shown.
+#include "tablemodel_p.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace kesto::platform {
+
+SourceTableModel::SourceTableModel(const QStringList &headings, const QStringList &rightAligned,
+                                   QObject *parent)
+    : QAbstractTableModel(parent), headings_(headings) {
+    for (const QString &heading : headings_)
+        right_.append(rightAligned.contains(heading));
+}
+
+void SourceTableModel::setSource(TableCellSourcePtr source) {
+    if (source == source_)
+        return;
+    beginResetModel();
+    source_ = source;
+    endResetModel();
+}
+
+void SourceTableModel::setRows(int rows) {
+    // Inserting and removing at the end, rather than resetting the model,
+    // keeps the view's scroll position and selection while a download grows.
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows_ > 0 && !headings_.isEmpty())
+        emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(headings_.size()) - 1),
+                         {Qt::DisplayRole});
+}
+
+int SourceTableModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int SourceTableModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
+}
+
+QVariant SourceTableModel::alignment(int column) const {
+    return QVariant::fromValue(
+        Qt::Alignment((right_.value(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+}
+
+QVariant SourceTableModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return alignment(index.column());
+    if (role != Qt::DisplayRole || source_ == nullptr)
+        return {};
+    const char *text = source_(index.row() + 1, index.column() + 1);
+    return QString::fromUtf8(text == nullptr ? "" : text);
+}
+
+QVariant SourceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return headings_.value(section);
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+        return alignment(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void installTable(QTableView *view) {
+    view->setModel(new SourceTableModel(view->property("columns").toStringList(),
+                                        view->property("rightAligned").toStringList(), view));
+    // Columns fit their texts, judged by the rows in view only: weighing
+    // every row would have the table ask for all its texts at each change.
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setResizeContentsPrecision(0);
+}
+
+SourceTableModel *tableModelOf(QWidget *widget) {
+    auto *view = qobject_cast<QTableView *>(widget);
+    return view == nullptr ? nullptr : dynamic_cast<SourceTableModel *>(view->model());
+}
+
+} // namespace kesto::platform
