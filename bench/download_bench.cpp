@@ -13,7 +13,10 @@
 // The program enables Export on the last record's mark "NO", about 62 bytes
 // (32 ms of line time) before the stream's end, so the time from that mark
 // is given too. The line-rate bound is bytes x 10 / 19200 s (8N1: ten bit
-// times a byte); the duration runs from pressing Send to Export enabled.
+// times a byte); the duration runs from pressing Send to Export enabled. The
+// sender's own pace (first to last byte sent) is shown beside it: a duration
+// above the bound that the sender's pace already explains is not the
+// program's.
 #include "bench_support.h"
 #include "sim_process.h"
 
@@ -151,6 +154,8 @@ void download(int run, const SentWatcher &watcher, const std::string &sentPath) 
     std::printf("  line-rate bound (bytes x 10 / 19200)  %8.1f ms  (duration / bound %.3f)\n",
                 boundMs, durationMs / boundMs);
     std::printf("  Send pressed -> first byte sent       %8.1f ms\n", ms(*firstByteSent - pressed));
+    std::printf("  first -> last byte sent (sender pace) %8.1f ms\n",
+                ms(*lastByteSent - *firstByteSent));
     std::printf("  last byte sent -> Export enabled      %8.1f ms\n", ms(enabled - *lastByteSent));
     std::printf("  last record mark sent -> Export en.   %8.1f ms\n", ms(enabled - *markSent));
 }

@@ -3,9 +3,9 @@
 // file and refreshes the view, so the refresh should stay the smaller part.
 #include "bench_support.h"
 
+#include "file_bytes.h"
 #include "globals.h"
 #include "measurementview.h"
-#include "program_fixture.h"
 #include "reader.h"
 #include "recordscan.h"
 #include "series.h"
