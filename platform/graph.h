@@ -17,10 +17,6 @@
 // Marker styles.
 enum { VAL_SOLID_CIRCLE = 1, VAL_SOLID_SQUARE = 2, VAL_SOLID_DIAMOND = 3, VAL_CROSS = 4 };
 
-// Failure code beside those of panel.h.
-enum {
-    UIE_BAD_POINTS = -11 // a negative count, or no coordinates for a positive one
-};
 
 // Removes every series from the chart.
 int ClearGraph(int panel, int control);

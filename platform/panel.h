@@ -27,7 +27,9 @@ enum {
     UIE_BAD_PANEL = -3,       // no panel with this handle
     UIE_BAD_CONTROL = -4,     // no control with this identifier on the panel
     UIE_WRONG_KIND = -5,      // the control cannot hold or show this kind of value
-    UIE_BUFFER_TOO_SMALL = -6 // the text does not fit the caller's buffer
+    UIE_BUFFER_TOO_SMALL = -6, // the text does not fit the caller's buffer
+    UIE_OUT_OF_RANGE = -10,    // a table row count below zero
+    UIE_BAD_POINTS = -11       // a chart's point count below zero, or no coordinates
 };
 
 // The control-callback form: panel, control, event, callback data, event data 1 and 2.

@@ -18,11 +18,6 @@
 
 #include "panel.h"
 
-// Failure code beside those of panel.h.
-enum {
-    UIE_OUT_OF_RANGE = -10 // a negative row count
-};
-
 // Gives the text (UTF-8) of the cell at `row`, `column`; the text must stay
 // valid until the next call. A source reads the program's state when the
 // table paints, so it must answer for any row below the row count.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // --- Panels ------------------------------------------------------------------
 // Presses a button as the operator would (through the callback gate); returns
@@ -83,7 +84,6 @@ void FailCellWriteForTesting(int row, int column);
 int CellWritesForTesting();
 
 // --- Tables and charts -------------------------------------------------------
-#include <vector>
 
 // The number of rows of a table control, -1 when it is not one.
 int TableRowCountForTesting(int panel, int control);

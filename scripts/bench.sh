@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-google_benchmarks=(reader receive export)
+google_benchmarks=(reader receive export view)
 
 bash scripts/install-deps.sh
 if [ ! -f "$build/CMakeCache.txt" ]; then

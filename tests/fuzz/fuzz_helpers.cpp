@@ -33,7 +33,7 @@ std::string fixed(FuzzedDataProvider &input, std::size_t length) {
 void checkConverter(FuzzedDataProvider &input) {
     const std::string d = fixed(input, 4);
     const int value = C2DecConverter(d[0], d[1], d[2], d[3]);
-    Require(d[0] != 0x7f && value == digit(d[0]) * 1000 + digit(d[1]) * 100 + digit(d[2]) * 10 + digit(d[3]),
+    Require(value == digit(d[0]) * 1000 + digit(d[1]) * 100 + digit(d[2]) * 10 + digit(d[3]),
             "C2DecConverter reads four decimal digits, anything else as 0");
 }
 

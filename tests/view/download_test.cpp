@@ -1,8 +1,7 @@
 // The view follows a download from the simulated analyser: the real buttons,
 // the real timer and a pseudo-terminal.
 #include "globals.h"
-#include "program_fixture.h"
-#include "sim_process.h"
+#include "analyser_fixture.h"
 
 #include "panel.h"
 #include "panel_ids.h"
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,31 +17,14 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-class Download : public ProgramTest {
+class Download : public AnalyserTest {
 protected:
-    // The program finds COM7 through the ports folder under XDG_DATA_HOME,
-    // which points into a folder of the test's own.
-    void SetUp() override {
-        ProgramTest::SetUp();
-        const char *previous = std::getenv("XDG_DATA_HOME");
-        previousDataHome_ = previous != nullptr ? previous : "";
-        setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    }
-    void TearDown() override {
-        StopSim(sim_);
-        setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
-        ProgramTest::TearDown();
-    }
-
     void startDownload(const std::vector<std::string> &options) {
-        std::vector<std::string> args = {"--port", "7", "--baud", "0"};
+        std::vector<std::string> args = {"--baud", "0"};
         args.insert(args.end(), options.begin(), options.end());
-        sim_ = StartSim(args, home_.path() + "/kesto/ports");
-        ASSERT_GT(sim_.pid, 0) << sim_.error;
-        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 7);
-        ASSERT_EQ(press(PANEL_COM_PORT_SET), 0);
-        SetCtrlVal(mainPanel, PANEL_COMMAND, "MEASURE");
-        ASSERT_EQ(press(PANEL_SEND), 0);
+        startAnalyser(7, args);
+        connectTo(7);
+        send("MEASURE");
     }
 
     static Row cells(int control, int row, const std::vector<int> &columns) {
@@ -62,9 +43,6 @@ protected:
         return points;
     }
 
-    TempFolder home_;
-    SimProcess sim_;
-    std::string previousDataHome_;
 };
 
 TEST_F(Download, TheViewFollowsTheGrowingFile) {
