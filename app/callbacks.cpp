@@ -10,8 +10,7 @@
 #include "send.h"
 
 const CallbackBinding kProgramCallbacks[] = {
-    {"COM_PORT", COM_PORT},   {"COM_PORT_Set", COM_PORT_Set}, {"SEND", SEND},
-    {"TIMER", TIMER},         {"Read_File", Read_File},       {"SAVE_DATA", SAVE_DATA},
-    {"QUIT", QUIT},
+    {"COM_PORT", COM_PORT},   {"COM_PORT_Set", COM_PORT_Set}, {"SEND", SEND}, {"TIMER", TIMER},
+    {"Read_File", Read_File}, {"SAVE_DATA", SAVE_DATA},       {"QUIT", QUIT},
 };
 const int kProgramCallbackCount = sizeof kProgramCallbacks / sizeof kProgramCallbacks[0];

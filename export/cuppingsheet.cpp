@@ -18,10 +18,10 @@ ERRORINFO EXCEL_ErrorInfo;
 namespace {
 
 constexpr const char *kHeader[] = {
-    "Item",       "Date",    "Time",     "Roasted Degree", "Whole Bean/Ground", "Sample Name",
-    "Roster",     "Fragrance", "Aroma",  "Flavor",         "Fragrance/Aroma",   "Flavor",
-    "Aftertaste", "Acidity", "Body",     "Uniformity",     "Balance",           "Clean Up",
-    "Sweetness",  "Overall", "Total Score", "Cupper"};
+    "Item",       "Date",      "Time",        "Roasted Degree", "Whole Bean/Ground", "Sample Name",
+    "Roster",     "Fragrance", "Aroma",       "Flavor",         "Fragrance/Aroma",   "Flavor",
+    "Aftertaste", "Acidity",   "Body",        "Uniformity",     "Balance",           "Clean Up",
+    "Sweetness",  "Overall",   "Total Score", "Cupper"};
 constexpr int kColumns = sizeof kHeader / sizeof kHeader[0];
 constexpr int kValueHolders = 2000;
 constexpr int kLastRangeRow = 202;
@@ -72,8 +72,8 @@ bool openRange() {
     Fmt(cellText, "%s<%d", kLastRangeRow);
     Fmt(address, "%s%s", "A1:X", cellText);
     CA_VariantSetCString(&EXCEL_RangeAddress, address);
-    if (Excel_WorksheetRange(EXCEL_Worksheet, nullptr, EXCEL_RangeAddress,
-                             CA_DefaultValueVariant(), &EXCEL_Range) < 0)
+    if (Excel_WorksheetRange(EXCEL_Worksheet, nullptr, EXCEL_RangeAddress, CA_DefaultValueVariant(),
+                             &EXCEL_Range) < 0)
         return false;
     return Excel_RangeActivate(EXCEL_Range, &EXCEL_ErrorInfo, nullptr) >= 0;
 }
@@ -82,8 +82,9 @@ HRESULT save(const char *saveBase) {
     char saveName[kPathSize] = {};
     if (std::strlen(saveBase) + sizeof kSaveExtension > sizeof saveName) {
         char message[kPathSize + 200] = {};
-        Fmt(message, "The cupping sheet was not saved: the name %s%s is longer than %d bytes. "
-                     "Read the file from a shorter path and export again.",
+        Fmt(message,
+            "The cupping sheet was not saved: the name %s%s is longer than %d bytes. "
+            "Read the file from a shorter path and export again.",
             saveBase, kSaveExtension, kPathSize - 1);
         ShowOperatorMessage("Cupping sheet not saved", message);
         return CAE_SAVE_FAILED;

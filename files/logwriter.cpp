@@ -96,7 +96,9 @@ bool AppendToLogFile(const char *bytes, int count) {
     return flushLogWrites();
 }
 
-const char *LogFileProblem() { return problem.c_str(); }
+const char *LogFileProblem() {
+    return problem.c_str();
+}
 
 long LogFileBytesWaiting() {
     long waiting = 0;

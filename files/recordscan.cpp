@@ -50,12 +50,18 @@ private:
 
     bool matchesScan(Scan scan, long i) const {
         switch (scan) {
-        case kCount: return matches(i, "ta:");
-        case kRecord: return matches(i, "NO");
-        case kDate: return matches(i, "te:");
-        case kTime: return matches(i, "me:");
-        case kValue: return matches(i, "on:");
-        default: return matches(i, "Who") || matches(i, "Gro") || matches(i, "No_");
+        case kCount:
+            return matches(i, "ta:");
+        case kRecord:
+            return matches(i, "NO");
+        case kDate:
+            return matches(i, "te:");
+        case kTime:
+            return matches(i, "me:");
+        case kValue:
+            return matches(i, "on:");
+        default:
+            return matches(i, "Who") || matches(i, "Gro") || matches(i, "No_");
         }
     }
 
@@ -105,7 +111,9 @@ private:
             No_Size = count > kMaxRecords ? kMaxRecords : count;
             break;
         }
-        case kRecord: record_ = digits3(m + 2); break;
+        case kRecord:
+            record_ = digits3(m + 2);
+            break;
         case kDate:
             if (n >= 0) {
                 Year_file_ARRAY[n] = C2DecConverter(at(m + 3), at(m + 4), at(m + 5), at(m + 6));
@@ -120,7 +128,9 @@ private:
                 Sec_file_ARRAY[n] = digits2(m + 9);
             }
             break;
-        case kValue: storeValue(n, m); break;
+        case kValue:
+            storeValue(n, m);
+            break;
         default:
             if (n >= 0)
                 Bean_file_ARRAY[n] = matches(m, "Who") ? 'W' : matches(m, "Gro") ? 'G' : 'N';

@@ -17,8 +17,12 @@ constexpr long kBaudRate = 19200;
 constexpr int kQueueSize = 512;
 constexpr int kFirstScannedPort = 2; // port 1 is left alone by the scan
 
-void dim(int control, int dimmed) { SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, dimmed); }
-void show(int control, int visible) { SetCtrlAttribute(mainPanel, control, ATTR_VISIBLE, visible); }
+void dim(int control, int dimmed) {
+    SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, dimmed);
+}
+void show(int control, int visible) {
+    SetCtrlAttribute(mainPanel, control, ATTR_VISIBLE, visible);
+}
 
 int openPort(int port, const char *deviceName) {
     return OpenComConfig(port, deviceName, kBaudRate, 0, 8, 1, inputq, outputq);

@@ -6,8 +6,7 @@
 #pragma once
 
 // Callback of the automatic-connection button: scans the ports 2 to 50.
-int COM_PORT(int panel, int control, int event, void *callbackData, int eventData1,
-             int eventData2);
+int COM_PORT(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 // Callback of the chosen-port button: the port typed into the port number.
 int COM_PORT_Set(int panel, int control, int event, void *callbackData, int eventData1,
                  int eventData2);

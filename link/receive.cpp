@@ -18,10 +18,10 @@ int size_CNT = 0;
 
 namespace {
 
-constexpr int kHeaderBytes = 18;      // collection stops once this many arrived
-constexpr int kCountPositions = 20;   // "Data:" must begin at one of positions 0 to 19
+constexpr int kHeaderBytes = 18;    // collection stops once this many arrived
+constexpr int kCountPositions = 20; // "Data:" must begin at one of positions 0 to 19
 constexpr char kCountMark[] = "Data:";
-constexpr char kRecordMark = 'O';     // once per record, in "NO"
+constexpr char kRecordMark = 'O'; // once per record, in "NO"
 
 bool logProblemShown = false;
 
@@ -48,7 +48,8 @@ void collectHeader(int got) {
     if (size_CNT > kHeaderBytes - 1)
         return;
     const int room = static_cast<int>(sizeof read_Size_data) - size_CNT;
-    std::memcpy(read_Size_data + size_CNT, read_data, static_cast<std::size_t>(got < room ? got : room));
+    std::memcpy(read_Size_data + size_CNT, read_data,
+                static_cast<std::size_t>(got < room ? got : room));
     size_CNT += got;
 }
 

@@ -18,8 +18,7 @@ extern int size_CNT;                         // bytes collected into read_Size_d
 
 // Callback of the panel's timer: takes what has arrived, shows it, logs it,
 // counts the records and reads the log file back.
-int TIMER(int panel, int control, int event, void *callbackData, int eventData1,
-          int eventData2);
+int TIMER(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
 // A new command was sent: its answer brings its own count.
 void ForgetAnnouncedCount();

@@ -13,7 +13,9 @@
 
 namespace {
 
-void dim(int control) { SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, 1); }
+void dim(int control) {
+    SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, 1);
+}
 
 // A failed write is not retried (the analyser would see a command twice),
 // but the operator is told, since no answer will come.

@@ -64,7 +64,9 @@ void SetClockForTesting(int year, int month, int day, int hour, int minute, int 
     clockOverridden = true;
 }
 
-void ClearClockForTesting() { clockOverridden = false; }
+void ClearClockForTesting() {
+    clockOverridden = false;
+}
 
 void DisableBreakOnLibraryErrors() {}
 void EnableBreakOnLibraryErrors() {}
@@ -81,7 +83,7 @@ int GetFileInfo(const char *name, long *size) {
     if (size != nullptr)
         *size = 0;
     const std::string path = nativeName(name);
-    struct stat info{};
+    struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) {
         const int error = path.empty() ? ENOENT : errno;
         noteFailure(path, error);
@@ -96,8 +98,8 @@ int GetFileInfo(const char *name, long *size) {
     return 1;
 }
 
-int FileToArray(const char *name, void *buffer, int dataType, int count, int groups,
-                int groupOrder, int layout, int fileType) {
+int FileToArray(const char *name, void *buffer, int dataType, int count, int groups, int groupOrder,
+                int layout, int fileType) {
     if (buffer == nullptr || count < 0 || dataType != 0 || groups != 1 || groupOrder != 0 ||
         layout != 0 || fileType != 0)
         return -1;
@@ -126,4 +128,6 @@ FILE *OpenFile(const char *name, const char *mode) {
     return file;
 }
 
-const char *LastFileErrorText() { return lastFileError.c_str(); }
+const char *LastFileErrorText() {
+    return lastFileError.c_str();
+}

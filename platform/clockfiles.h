@@ -30,8 +30,8 @@ int GetFileInfo(const char *name, long *size);
 // of them were read, negative otherwise (the bytes not read are left as
 // they were). The other arguments are kept for the original call's form and
 // must be 0, 1, 0, 0, 0 (binary bytes, no separators).
-int FileToArray(const char *name, void *buffer, int dataType, int count, int groups,
-                int groupOrder, int layout, int fileType);
+int FileToArray(const char *name, void *buffer, int dataType, int count, int groups, int groupOrder,
+                int layout, int fileType);
 
 // fopen with the trailing-space rule for the name.
 FILE *OpenFile(const char *name, const char *mode);

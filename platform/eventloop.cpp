@@ -49,10 +49,16 @@ const char *requestedPlatform() {
 
 } // namespace
 
-bool haveApplication() { return qobject_cast<QApplication *>(QCoreApplication::instance()); }
+bool haveApplication() {
+    return qobject_cast<QApplication *>(QCoreApplication::instance());
+}
 
-CallbackGate::CallbackGate() : wasRunning_(callbackRunning) { callbackRunning = true; }
-CallbackGate::~CallbackGate() { callbackRunning = wasRunning_; }
+CallbackGate::CallbackGate() : wasRunning_(callbackRunning) {
+    callbackRunning = true;
+}
+CallbackGate::~CallbackGate() {
+    callbackRunning = wasRunning_;
+}
 
 void dispatchCallback(CtrlCallbackPtr callback, int panel, int control, int event) {
     if (callback == nullptr || callbackRunning)
@@ -150,4 +156,6 @@ void SetInstantDelayForTesting(bool instant) {
     delayedSeconds = 0;
 }
 
-double DelayedSecondsForTesting() { return delayedSeconds; }
+double DelayedSecondsForTesting() {
+    return delayedSeconds;
+}

@@ -27,9 +27,8 @@ QString filterFor(const char *typeList) {
 }
 
 bool matchesTypes(const QString &path, const char *typeList) {
-    const QStringList patterns =
-        QString::fromUtf8(typeList == nullptr ? "" : typeList).split(QLatin1Char(';'),
-                                                                      Qt::SkipEmptyParts);
+    const QStringList patterns = QString::fromUtf8(typeList == nullptr ? "" : typeList)
+                                     .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     const QString name = QFileInfo(path).fileName();
     for (const QString &pattern : patterns)
         if (QDir::match(pattern.trimmed(), name))
@@ -52,8 +51,8 @@ int askOperator(const char *directory, const char *title, const char *typeList,
 } // namespace
 
 int FileSelectPopupSized(const char *defaultDirectory, const char *, const char *fileTypeList,
-                         const char *title, int, int, int restrictExtension, int, int,
-                         char *path, std::size_t size) {
+                         const char *title, int, int, int restrictExtension, int, int, char *path,
+                         std::size_t size) {
     if (path == nullptr || size == 0)
         return UIE_BUFFER_TOO_SMALL;
     lastTitle = title == nullptr ? "" : title;
@@ -71,10 +70,10 @@ int FileSelectPopupSized(const char *defaultDirectory, const char *, const char 
     if (result <= 0)
         return result;
     if (restrictExtension && !matchesTypes(QString::fromUtf8(chosen), fileTypeList)) {
-        ShowOperatorMessage("File not read",
-                            qPrintable(QStringLiteral("Only %1 files can be read; %2 was not.")
-                                           .arg(QString::fromUtf8(fileTypeList),
-                                                QString::fromUtf8(chosen))));
+        ShowOperatorMessage(
+            "File not read",
+            qPrintable(QStringLiteral("Only %1 files can be read; %2 was not.")
+                           .arg(QString::fromUtf8(fileTypeList), QString::fromUtf8(chosen))));
         return UIE_WRONG_KIND;
     }
     if (static_cast<std::size_t>(chosen.size()) >= size) {
@@ -96,6 +95,12 @@ int FileSelectPopupSized(const char *defaultDirectory, const char *, const char 
 void SetFileSelectAnswerForTesting(const std::string &path, int result) {
     presetAnswer = PresetAnswer{path, result};
 }
-void ClearFileSelectAnswerForTesting() { presetAnswer.reset(); }
-std::string LastFileSelectTitleForTesting() { return lastTitle; }
-std::string LastFileSelectTypesForTesting() { return lastTypes; }
+void ClearFileSelectAnswerForTesting() {
+    presetAnswer.reset();
+}
+std::string LastFileSelectTitleForTesting() {
+    return lastTitle;
+}
+std::string LastFileSelectTypesForTesting() {
+    return lastTypes;
+}

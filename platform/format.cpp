@@ -22,8 +22,8 @@ int FmtSized(char *target, std::size_t size, const char *format, ...) {
 
 int CopyStringSized(char *target, std::size_t size, int targetIndex, const char *source,
                     int sourceIndex, int count) {
-    if (target == nullptr || source == nullptr || targetIndex < 0 || sourceIndex < 0 ||
-        count < 0 || static_cast<std::size_t>(targetIndex) >= size)
+    if (target == nullptr || source == nullptr || targetIndex < 0 || sourceIndex < 0 || count < 0 ||
+        static_cast<std::size_t>(targetIndex) >= size)
         return -1;
     const std::size_t room = size - static_cast<std::size_t>(targetIndex) - 1;
     std::size_t copied = 0;

@@ -20,8 +20,7 @@ int Fmt(char (&target)[N], const char *format, Args... args) {
 int CopyStringSized(char *target, std::size_t size, int targetIndex, const char *source,
                     int sourceIndex, int count);
 template <std::size_t N>
-int CopyString(char (&target)[N], int targetIndex, const char *source, int sourceIndex,
-               int count) {
+int CopyString(char (&target)[N], int targetIndex, const char *source, int sourceIndex, int count) {
     return CopyStringSized(target, N, targetIndex, source, sourceIndex, count);
 }
 

@@ -17,7 +17,6 @@
 // Marker styles.
 enum { VAL_SOLID_CIRCLE = 1, VAL_SOLID_SQUARE = 2, VAL_SOLID_DIAMOND = 3, VAL_CROSS = 4 };
 
-
 // Removes every series from the chart.
 int ClearGraph(int panel, int control);
 

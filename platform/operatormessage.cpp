@@ -27,5 +27,9 @@ void ShowOperatorMessage(const char *title, const char *text) {
     box->show();
 }
 
-std::string LastOperatorMessageForTesting() { return lastMessage; }
-void ClearOperatorMessageForTesting() { lastMessage.clear(); }
+std::string LastOperatorMessageForTesting() {
+    return lastMessage;
+}
+void ClearOperatorMessageForTesting() {
+    lastMessage.clear();
+}

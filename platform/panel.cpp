@@ -126,8 +126,7 @@ void bindControls(int handle, Panel &panel, const PanelDescription &description)
         }
     }
     if (description.closeCallback != nullptr)
-        panel.window->installEventFilter(
-            new CloseBoxFilter(handle, description.closeCallback));
+        panel.window->installEventFilter(new CloseBoxFilter(handle, description.closeCallback));
 }
 
 } // namespace
@@ -171,7 +170,9 @@ int DisplayPanel(int panel) {
     return 0;
 }
 
-int DiscardPanel(int panel) { return panels.erase(panel) == 1 ? 0 : UIE_BAD_PANEL; }
+int DiscardPanel(int panel) {
+    return panels.erase(panel) == 1 ? 0 : UIE_BAD_PANEL;
+}
 
 int SetCtrlVal(int panel, int control, int value) {
     QWidget *widget = nullptr;

@@ -22,11 +22,11 @@ enum { ATTR_DIMMED = 500, ATTR_VISIBLE = 530 };
 
 // Failure codes.
 enum {
-    UIE_NO_DISPLAY = -1,      // no user interface could be started
-    UIE_BAD_PANEL_FILE = -2,  // the panel file is missing or cannot be read
-    UIE_BAD_PANEL = -3,       // no panel with this handle
-    UIE_BAD_CONTROL = -4,     // no control with this identifier on the panel
-    UIE_WRONG_KIND = -5,      // the control cannot hold or show this kind of value
+    UIE_NO_DISPLAY = -1,       // no user interface could be started
+    UIE_BAD_PANEL_FILE = -2,   // the panel file is missing or cannot be read
+    UIE_BAD_PANEL = -3,        // no panel with this handle
+    UIE_BAD_CONTROL = -4,      // no control with this identifier on the panel
+    UIE_WRONG_KIND = -5,       // the control cannot hold or show this kind of value
     UIE_BUFFER_TOO_SMALL = -6, // the text does not fit the caller's buffer
     UIE_OUT_OF_RANGE = -10,    // a table row count below zero
     UIE_BAD_POINTS = -11       // a chart's point count below zero, or no coordinates
@@ -90,8 +90,8 @@ int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
                     const char *fileTypeList, const char *title, int buttonLabel,
                     int restrictDirectory, int restrictExtension, int allowCancel,
                     int allowMakeDirectory, char (&path)[N]) {
-    return FileSelectPopupSized(defaultDirectory, defaultFileSpec, fileTypeList, title,
-                                buttonLabel, restrictDirectory, restrictExtension, allowCancel,
+    return FileSelectPopupSized(defaultDirectory, defaultFileSpec, fileTypeList, title, buttonLabel,
+                                restrictDirectory, restrictExtension, allowCancel,
                                 allowMakeDirectory, path, N);
 }
 

@@ -11,10 +11,10 @@ namespace kesto::platform {
 
 struct ControlDescription {
     QWidget *widget = nullptr;
-    int id = 0;                       // "controlId", 0 when the control has none
+    int id = 0;                         // "controlId", 0 when the control has none
     CtrlCallbackPtr callback = nullptr; // bound from "callback" through the program's table
-    bool isTimer = false;             // "kind" = "timer"
-    int interval = 0;                 // "interval" of a timer, in milliseconds
+    bool isTimer = false;               // "kind" = "timer"
+    int interval = 0;                   // "interval" of a timer, in milliseconds
 };
 
 struct PanelDescription {

@@ -100,5 +100,5 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
 HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT fileName,
                              VARIANT fileFormat, VARIANT password, VARIANT writeResPassword,
                              VARIANT readOnlyRecommended, VARIANT createBackup,
-                             std::int32_t accessMode, VARIANT conflictResolution,
-                             VARIANT addToMru, VARIANT textCodepage, VARIANT textVisualLayout);
+                             std::int32_t accessMode, VARIANT conflictResolution, VARIANT addToMru,
+                             VARIANT textCodepage, VARIANT textVisualLayout);

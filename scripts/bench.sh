@@ -4,9 +4,10 @@
 #
 #   scripts/bench.sh
 #
-# The reader, the timer's tick and the export (Google Benchmark), a whole
-# download from the simulated analyser at 19200 baud (about 7 s a download),
-# then start-up time and peak memory of the program (bench/startup.sh).
+# The reader, the timer's tick, the export and the measurement view's refresh
+# (Google Benchmark), a whole download from the simulated analyser at 19200
+# baud (about 7 s a download), then start-up time and peak memory of the
+# program (bench/startup.sh).
 # Figures depend on the machine: compare runs on the same one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

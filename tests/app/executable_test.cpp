@@ -52,8 +52,9 @@ TEST(Program, WithoutItsPanelFileExitsWithMinusOne) {
 
 TEST(Program, WithoutADisplayExitsWithMinusOneAndDoesNotCrash) {
     TempFolder folder;
-    const pid_t pid = StartChild({installProgram(folder, true)},
-                                 {folder.path(), {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
+    const pid_t pid =
+        StartChild({installProgram(folder, true)},
+                   {folder.path(), {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
     EXPECT_EQ(WaitChild(pid, 20000), 255);
 }
 
@@ -66,8 +67,9 @@ TEST(Program, ShowsItsWindowAndQuitsWithAltQ) {
     const std::string display = ":" + std::to_string(90 + getpid() % 100);
     const pid_t xvfb = StartChild({"/usr/bin/Xvfb", display, "-screen", "0", "1280x1024x24"}, {});
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    const pid_t program = StartChild({installProgram(folder, true)},
-                                     {folder.path(), {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}}, {}});
+    const pid_t program =
+        StartChild({installProgram(folder, true)},
+                   {folder.path(), {{"DISPLAY", display}, {"QT_QPA_PLATFORM", "xcb"}}, {}});
     std::string window;
     for (int i = 0; i < 100 && window.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -75,8 +77,8 @@ TEST(Program, ShowsItsWindowAndQuitsWithAltQ) {
                                " xdotool search --name 'Kesto Roast-Colour Analyser' 2>/dev/null");
     }
     ASSERT_FALSE(window.empty()) << "no window appeared";
-    commandOutput("DISPLAY=" + display + " xdotool windowfocus --sync " + window.substr(0, window.find('\n')) +
-                  " key --clearmodifiers alt+q 2>/dev/null");
+    commandOutput("DISPLAY=" + display + " xdotool windowfocus --sync " +
+                  window.substr(0, window.find('\n')) + " key --clearmodifiers alt+q 2>/dev/null");
     EXPECT_EQ(WaitChild(program, 20000), 0);
     kill(xvfb, SIGTERM);
     WaitChild(xvfb, 5000);

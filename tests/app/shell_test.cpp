@@ -18,10 +18,10 @@ namespace {
 class Shell : public ProgramTest {};
 
 TEST_F(Shell, PanelHasEveryControlInItsStartState) {
-    for (int control : {PANEL_COMMAND, PANEL_RECEIVE, PANEL_FILE_INFO, PANEL_PROGRESS,
-                        PANEL_COM_NUMBER, PANEL_DATA_COUNT, PANEL_RECEIVED_COUNT, PANEL_MESSAGE,
-                        PANEL_COM_PORT, PANEL_SEND, PANEL_SAVE_DATA, PANEL_NOT_CONNECTED,
-                        PANEL_QUIT, PANEL_READ_FILE, PANEL_COM_PORT_SET}) {
+    for (int control :
+         {PANEL_COMMAND, PANEL_RECEIVE, PANEL_FILE_INFO, PANEL_PROGRESS, PANEL_COM_NUMBER,
+          PANEL_DATA_COUNT, PANEL_RECEIVED_COUNT, PANEL_MESSAGE, PANEL_COM_PORT, PANEL_SEND,
+          PANEL_SAVE_DATA, PANEL_NOT_CONNECTED, PANEL_QUIT, PANEL_READ_FILE, PANEL_COM_PORT_SET}) {
         int value = 0;
         EXPECT_EQ(GetCtrlAttribute(mainPanel, control, ATTR_DIMMED, &value), 0) << control;
     }
@@ -86,11 +86,12 @@ TEST_F(Shell, CloseBoxQuitsThroughTheSamePath) {
 TEST_F(Shell, PanelFileProblemsAreRefused) {
     EXPECT_LT(LoadPanel(0, "no-such-panel.uir", PANEL), 0);
     EXPECT_LT(LoadPanel(0, KESTO_PANEL_FILE, 2), 0) << "wrong resource number";
-    WriteWholeFile("bad.uir", "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"w\">"
-                              "<property name=\"panelId\" stdset=\"0\"><number>1</number></property>"
-                              "<widget class=\"QPushButton\" name=\"b\">"
-                              "<property name=\"callback\" stdset=\"0\"><string>NOPE</string>"
-                              "</property></widget></widget></ui>");
+    WriteWholeFile("bad.uir",
+                   "<ui version=\"4.0\"><widget class=\"QWidget\" name=\"w\">"
+                   "<property name=\"panelId\" stdset=\"0\"><number>1</number></property>"
+                   "<widget class=\"QPushButton\" name=\"b\">"
+                   "<property name=\"callback\" stdset=\"0\"><string>NOPE</string>"
+                   "</property></widget></widget></ui>");
     EXPECT_LT(LoadPanel(0, (folder_.path() + "/bad.uir").c_str(), PANEL), 0)
         << "a callback name the program lacks";
 }

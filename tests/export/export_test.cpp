@@ -21,12 +21,11 @@
 
 namespace {
 
-const char *const kHeader[] = {"Item",       "Date",        "Time",      "Roasted Degree",
-                               "Whole Bean/Ground", "Sample Name", "Roster", "Fragrance",
-                               "Aroma",      "Flavor",      "Fragrance/Aroma", "Flavor",
-                               "Aftertaste", "Acidity",     "Body",      "Uniformity",
-                               "Balance",    "Clean Up",    "Sweetness", "Overall",
-                               "Total Score", "Cupper"};
+const char *const kHeader[] = {
+    "Item",       "Date",      "Time",        "Roasted Degree", "Whole Bean/Ground", "Sample Name",
+    "Roster",     "Fragrance", "Aroma",       "Flavor",         "Fragrance/Aroma",   "Flavor",
+    "Aftertaste", "Acidity",   "Body",        "Uniformity",     "Balance",           "Clean Up",
+    "Sweetness",  "Overall",   "Total Score", "Cupper"};
 
 struct Row {
     std::string date, time, value, form;

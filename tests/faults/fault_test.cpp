@@ -66,8 +66,8 @@ protected:
         EXPECT_TRUE(operatorTold()) << "the message stays while bytes wait";
         fault_->makeWritable();
         ASSERT_TRUE(runUntil([&] { return !dimmed(PANEL_SAVE_DATA); }, 30000));
-        EXPECT_TRUE(runUntil([&] { return ReadWholeFile(kLogFile) == ReadWholeFile(sentFile()); },
-                             5000))
+        EXPECT_TRUE(
+            runUntil([&] { return ReadWholeFile(kLogFile) == ReadWholeFile(sentFile()); }, 5000))
             << "every byte received is in the log file, once";
         EXPECT_EQ(No_Size, count);
     }

@@ -18,21 +18,26 @@ std::string record(int number, const std::string &value = "65.3",
                    const std::string &time = "07:05:59", std::size_t width = 64) {
     char mark[8];
     std::snprintf(mark, sizeof mark, "NO%03d", number);
-    std::string line = std::string(mark) + " Date:" + date + " Time:" + time + " Colour on:" +
-                       value + " " + form;
+    std::string line =
+        std::string(mark) + " Date:" + date + " Time:" + time + " Colour on:" + value + " " + form;
     if (line.size() + 2 < width)
         line.append(width - 2 - line.size(), ' ');
     return line + "\r\n";
 }
 
-std::string header(const std::string &count) { return "Data:" + count + "\r\n"; }
+std::string header(const std::string &count) {
+    return "Data:" + count + "\r\n";
+}
 
-void scan(const std::string &bytes) { ScanMeasurement(bytes.data(), static_cast<long>(bytes.size())); }
+void scan(const std::string &bytes) {
+    ScanMeasurement(bytes.data(), static_cast<long>(bytes.size()));
+}
 
 int filledSlots() {
     int filled = 0;
     for (int i = 0; i < kMaxRecords; ++i)
-        filled += Year_file_ARRAY[i] != 0 || T10CORVAN_file_ARRAY[i] != 0 || Bean_file_ARRAY[i] != 0;
+        filled +=
+            Year_file_ARRAY[i] != 0 || T10CORVAN_file_ARRAY[i] != 0 || Bean_file_ARRAY[i] != 0;
     return filled;
 }
 
@@ -125,8 +130,8 @@ TEST_F(Reader, TwoDownloadsYieldTheLast) {
 
 TEST_F(Reader, RecordMissingALineBorrowsFromTheNext) {
     std::string second = record(2, "80.0", "Ground");
-    const std::string withoutTime = "NO001 Date:2021/03/09 Colour on:50.0 Whole Bean" +
-                                    std::string(30, ' ') + "\r\n";
+    const std::string withoutTime =
+        "NO001 Date:2021/03/09 Colour on:50.0 Whole Bean" + std::string(30, ' ') + "\r\n";
     scan(header("002") + withoutTime + second + record(3, "90.0") + std::string(128, ' '));
     // Record 1 takes record 2's time and the lines after it; record 2's own
     // slot stays empty, and record 3 is read as usual.
@@ -179,7 +184,8 @@ TEST_F(Reader, FileReadsMissingFileAsEmptyAndNeverKeepsEarlierBytes) {
 
 TEST_F(Reader, NameWithTrailingSpacesNamesTheFileWithout) {
     TempFolder folder;
-    WriteWholeFile(folder.file("05-13-2021II.txt"), header("001") + record(1) + std::string(64, ' '));
+    WriteWholeFile(folder.file("05-13-2021II.txt"),
+                   header("001") + record(1) + std::string(64, ' '));
     char path[kPathSize] = {};
     std::strcpy(path, (folder.file("05-13-2021II.txt") + " ").c_str());
     ReadFileAndPlot(path);

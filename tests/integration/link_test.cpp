@@ -53,7 +53,8 @@ TEST_F(Link, SilentPortStandsInTheScansWay) {
     startAnalyser(5, {});
     const auto start = std::chrono::steady_clock::now();
     connectAutomatically();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(com_port, 5);
     EXPECT_EQ(Connected_flag, 1);
     EXPECT_GE(seconds, 2.5) << "25 polls of 0.1 s on the silent port";

@@ -57,14 +57,10 @@ TEST_F(Connection, HandshakeRepliesHoweverTheyAreCut) {
         bool answered;
     };
     const Case cases[] = {
-        {{"Connect\r\n"}, true},
-        {{"Con", "nect ok"}, true},
-        {{"Co", "nn", "ect"}, true},
-        {{"", "", "C", "o", "n", "n", "e", "c", "t"}, true},
-        {{"\nConnect"}, false},
-        {{"connect"}, false},
-        {{"Conne"}, false},
-        {{}, false},
+        {{"Connect\r\n"}, true},     {{"Con", "nect ok"}, true},
+        {{"Co", "nn", "ect"}, true}, {{"", "", "C", "o", "n", "n", "e", "c", "t"}, true},
+        {{"\nConnect"}, false},      {{"connect"}, false},
+        {{"Conne"}, false},          {{}, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.pieces));

@@ -34,7 +34,12 @@ TEST(CopyString, CopiesAsTextAtAnOffsetWithinTheTarget) {
     char target[10] = "abcdefghi";
     EXPECT_EQ(CopyString(target, 2, "XYZ", 0, 2), 2);
     EXPECT_STREQ(target, "abXY");
-    EXPECT_EQ(CopyString(target, 0, "12\0" "34", 0, 5), 2) << "a zero byte ends the text";
+    EXPECT_EQ(CopyString(target, 0,
+                         "12\0"
+                         "34",
+                         0, 5),
+              2)
+        << "a zero byte ends the text";
     EXPECT_STREQ(target, "12");
     EXPECT_EQ(CopyString(target, 6, "long source text", 0, 16), 3) << "cut at the target's end";
     EXPECT_EQ(CopyString(target, 10, "x", 0, 1), -1) << "an offset past the end copies nothing";

@@ -28,7 +28,9 @@ SimProcess &AnalyserTest::startAnalyser(int port, std::vector<std::string> args)
     return analysers_.back();
 }
 
-void AnalyserTest::connectAutomatically() { ASSERT_EQ(press(PANEL_COM_PORT), 0); }
+void AnalyserTest::connectAutomatically() {
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+}
 
 void AnalyserTest::connectTo(int port) {
     SetCtrlVal(mainPanel, PANEL_COM_NUMBER, port);

@@ -7,9 +7,9 @@
 #include <vector>
 
 struct ChildOptions {
-    std::string workingFolder;                                // "" keeps the test's
-    std::vector<std::pair<std::string, std::string>> setEnv;  // added or replaced
-    std::vector<std::string> unsetEnv;                        // removed
+    std::string workingFolder;                               // "" keeps the test's
+    std::vector<std::pair<std::string, std::string>> setEnv; // added or replaced
+    std::vector<std::string> unsetEnv;                       // removed
 };
 
 // Starts `argv[0]` with its arguments; returns its pid, -1 on failure.

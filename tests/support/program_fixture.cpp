@@ -65,8 +65,12 @@ int ProgramTest::attribute(int control, int which) const {
     EXPECT_EQ(GetCtrlAttribute(mainPanel, control, which, &value), 0);
     return value;
 }
-bool ProgramTest::dimmed(int control) const { return attribute(control, ATTR_DIMMED) == 1; }
-bool ProgramTest::visible(int control) const { return attribute(control, ATTR_VISIBLE) == 1; }
+bool ProgramTest::dimmed(int control) const {
+    return attribute(control, ATTR_DIMMED) == 1;
+}
+bool ProgramTest::visible(int control) const {
+    return attribute(control, ATTR_VISIBLE) == 1;
+}
 
 int ProgramTest::intValue(int control) const {
     int value = -1;
@@ -78,4 +82,6 @@ std::string ProgramTest::text(int control) const {
     return ControlTextForTesting(mainPanel, control);
 }
 
-int ProgramTest::press(int control) const { return PressControlForTesting(mainPanel, control); }
+int ProgramTest::press(int control) const {
+    return PressControlForTesting(mainPanel, control);
+}

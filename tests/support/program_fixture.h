@@ -15,7 +15,6 @@
 // Resets every program-wide variable to its value at load.
 void ResetProgramState();
 
-
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -177,4 +177,3 @@ int RunSimToExit(const std::vector<std::string> &args, std::string &output) {
     int status = WaitSimExit(sim, 10000);
     return sim.pid > 0 ? StopSim(sim) : status;
 }
-

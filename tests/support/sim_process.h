@@ -43,4 +43,3 @@ int WaitSimExit(SimProcess &sim, int timeoutMs);
 // Runs the simulator to its end (for --help and bad command lines); fills
 // `output` with what it printed on stdout. Returns its exit status.
 int RunSimToExit(const std::vector<std::string> &args, std::string &output);
-

@@ -1,7 +1,7 @@
 // The view follows a download from the simulated analyser: the real buttons,
 // the real timer and a pseudo-terminal.
-#include "globals.h"
 #include "analyser_fixture.h"
+#include "globals.h"
 
 #include "panel.h"
 #include "panel_ids.h"
@@ -42,7 +42,6 @@ protected:
             points += static_cast<int>(series.x.size());
         return points;
     }
-
 };
 
 TEST_F(Download, TheViewFollowsTheGrowingFile) {
