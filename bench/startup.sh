@@ -12,8 +12,7 @@
 # /usr/bin/time reports its peak resident set size, which is the start-up's
 # peak: nothing else happens in between.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build-bench/app/kesto}")
+program=$(realpath "${1:-$(dirname "$0")/../build-bench/app/kesto}")
 runs=${2:-10}
 title="Kesto Roast-Colour Analyser"
 
@@ -25,12 +24,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display and writes its number once the server is up.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+# A display number well above the ones other tools take by default (:0, :99),
+# so that another X server started meanwhile on this machine cannot meet ours.
+display=""
+for n in $(shuf -i 300-899 -n 20); do
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -S "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+done
+[ -n "$display" ] || { echo "startup.sh: Xvfb did not start"; exit 1; }
+export DISPLAY=":$display"
 export HOME="$work" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM # the real xcb platform, as on a desktop
 
@@ -54,6 +65,7 @@ for run in $(seq "$runs"); do
   wait "$time_pid" || true
   if [ -z "$shown" ]; then
     echo "startup.sh: run $run: no window within 10 s"
+    kill -0 "$xvfb_pid" 2>/dev/null || echo "startup.sh: the X server on $DISPLAY has ended"
     cat "$work/program.log"
     exit 1
   fi

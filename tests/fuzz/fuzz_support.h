@@ -28,6 +28,7 @@ public:
 private:
     int previous_; // descriptor of the folder to return to
 };
+
 // Removes everything inside FuzzFolder(), keeping the folder.
 void EmptyFuzzFolder();
 

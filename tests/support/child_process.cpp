@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +18,11 @@ pid_t StartChild(const std::vector<std::string> &argv, const ChildOptions &optio
         setenv(name.c_str(), value.c_str(), 1);
     if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
         _exit(127);
+    if (options.quiet) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+    }
     std::vector<char *> args;
     for (const std::string &arg : argv)
         args.push_back(const_cast<char *>(arg.c_str()));

@@ -10,6 +10,7 @@ struct ChildOptions {
     std::string workingFolder;                               // "" keeps the test's
     std::vector<std::pair<std::string, std::string>> setEnv; // added or replaced
     std::vector<std::string> unsetEnv;                       // removed
+    bool quiet = false; // its output goes to /dev/null, not to the test's
 };
 
 // Starts `argv[0]` with its arguments; returns its pid, -1 on failure.
