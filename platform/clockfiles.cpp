@@ -39,7 +39,7 @@ void noteFailure(const std::string &name, int error) {
 } // namespace
 
 const char *DateStr() {
-    static char text[16]; // room for any year the clock may give
+    static char text[40]; // room for any value the fields may hold
     const std::tm now = localNow();
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.tm_mon + 1, now.tm_mday,
                   now.tm_year + 1900);
@@ -47,7 +47,7 @@ const char *DateStr() {
 }
 
 const char *TimeStr() {
-    static char text[16];
+    static char text[40];
     const std::tm now = localNow();
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
     return text;

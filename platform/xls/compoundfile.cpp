@@ -72,7 +72,9 @@ void padTo(Bytes &out, std::size_t unit, std::uint8_t filler) {
 
 void putHeader(Bytes &out, const Layout &layout) {
     static constexpr std::uint8_t kSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    out.insert(out.end(), std::begin(kSignature), std::end(kSignature));
+    out.reserve(out.size() + kSectorSize); // the header is one sector
+    for (std::uint8_t byte : kSignature)
+        putU8(out, byte);
     out.resize(out.size() + 16); // class id
     putU16(out, 0x003E);         // minor version
     putU16(out, 0x0003);         // major version 3: 512-byte sectors

@@ -37,7 +37,7 @@ std::string logFile(const std::vector<std::string> &records, int count) {
     std::snprintf(header, sizeof header, "Data:%03d\r\n", count);
     std::string bytes = header;
     for (std::size_t n = 0; n < records.size(); ++n) {
-        char mark[8];
+        char mark[32];
         std::snprintf(mark, sizeof mark, "NO%03zu ", n + 1);
         std::string line = mark + records[n];
         line.resize(62, ' ');
