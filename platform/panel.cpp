@@ -24,7 +24,10 @@ namespace {
 // been pressed; the window itself stays until the program discards it.
 class CloseBoxFilter : public QObject {
 public:
-    CloseBoxFilter(int panel, CtrlCallbackPtr callback) : panel_(panel), callback_(callback) {}
+    CloseBoxFilter(QWidget *window, int panel, CtrlCallbackPtr callback)
+        : QObject(window), panel_(panel), callback_(callback) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -126,7 +129,7 @@ void bindControls(int handle, Panel &panel, const PanelDescription &description)
         }
     }
     if (description.closeCallback != nullptr)
-        panel.window->installEventFilter(new CloseBoxFilter(handle, description.closeCallback));
+        new CloseBoxFilter(panel.window.get(), handle, description.closeCallback);
 }
 
 } // namespace
@@ -166,7 +169,6 @@ int DisplayPanel(int panel) {
     if (window == nullptr)
         return UIE_BAD_PANEL;
     window->show();
-    window->raise();
     return 0;
 }
 
