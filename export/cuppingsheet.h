@@ -16,8 +16,10 @@ extern VARIANT EXCEL_SaveName;     // the workbook's file name, within one expor
 extern ERRORINFO EXCEL_ErrorInfo;  // filled by the cell writes; nothing reads it
 
 // Writes the sheet into the workbook Open_Excel added, and saves it. Returns
-// 0 when the workbook was saved and a negative status when nothing was saved;
-// the operator has then been told why, so the export button need not look.
+// 0 when the workbook was saved and a negative status when nothing was saved.
+// A save that fails, or a name too long to save under, is shown to the
+// operator; a spreadsheet that refuses the range or a header cell is not
+// (the export button, like the spreadsheet, says nothing then).
 int Record_Data();
 
 // Where the path of the file last read splits into the save base (its first

@@ -34,6 +34,9 @@ void MoveLogFileToNewDate(const char *timeText, const char *dateText);
 // byte kept from before are on disk.
 bool AppendToLogFile(const char *bytes, int count);
 
+// Writes the bytes kept from failed writes; true when none is left waiting.
+bool WriteWaitingLogBytes();
+
 // At exit: writes what is kept and the closing line with the current time
 // and date to the file in use.
 void CloseLogFileOfRun();

@@ -45,6 +45,8 @@ void MoveLogFileToNewDate(const char *timeText, const char *dateText) {
     KeepString(TodayStr, dateText);
 }
 
+bool WriteWaitingLogBytes() { return flushLogWrites(); }
+
 void CloseLogFileOfRun() {
     queueClosingLine(Log_file_path, TimeStr(), DateStr());
     flushLogWrites();

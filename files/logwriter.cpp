@@ -10,12 +10,14 @@
 #include "clockfiles.h"
 #include "globals.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -78,17 +80,27 @@ void queueClosingLine(const char *name, const char *timeText, const char *dateTe
     queueLogWrite(name, line, length);
 }
 
+// Order is kept within each file: once a write to a file fails, its later
+// writes wait behind it, while another file (the next date's) goes ahead.
 bool flushLogWrites() {
-    while (!pending.empty()) {
-        const std::string reason = writeToFile(pending.front());
-        if (!reason.empty()) {
-            describeFailure(pending.front(), reason);
-            return false;
+    std::vector<std::string> blocked;
+    for (auto write = pending.begin(); write != pending.end();) {
+        if (std::find(blocked.begin(), blocked.end(), write->name) != blocked.end()) {
+            ++write;
+            continue;
         }
-        pending.pop_front();
+        const std::string reason = writeToFile(*write);
+        if (reason.empty()) {
+            write = pending.erase(write);
+            continue;
+        }
+        blocked.push_back(write->name);
+        describeFailure(*write, reason);
+        ++write;
     }
-    problem.clear();
-    return true;
+    if (blocked.empty())
+        problem.clear();
+    return blocked.empty();
 }
 
 bool AppendToLogFile(const char *bytes, int count) {

@@ -33,7 +33,13 @@ int SEND(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
     // Leave room for the line feed appended below and the terminating zero.
-    GetCtrlValText(mainPanel, PANEL_COMMAND, send_data, sizeof send_data - 1);
+    // The entry holds 498 characters, but characters outside ASCII take
+    // more than one byte: such a command is refused rather than cut.
+    if (GetCtrlValText(mainPanel, PANEL_COMMAND, send_data, sizeof send_data - 1) < 0) {
+        SetCtrlVal(mainPanel, PANEL_MESSAGE,
+                   "The command is longer than 498 bytes and was not sent; shorten it.");
+        return 0;
+    }
     dim(PANEL_SEND);
     dim(PANEL_COM_PORT);
     dim(PANEL_SAVE_DATA);

@@ -1,4 +1,5 @@
 // The shell through the real panel file: controls, start states, quitting.
+#include "file_size_limit.h"
 #include "globals.h"
 #include "logfile.h"
 #include "program_fixture.h"
@@ -72,6 +73,23 @@ TEST_F(Shell, QuitAppendsOneClosingLineToTheLogFileInUseAfterMidnight) {
     EXPECT_EQ(RunUserInterface(), 0);
     EXPECT_EQ(ReadWholeFile("12-31-2026.txt"), "NO001 last bytes  00:00:03  01-01-2027\n");
     EXPECT_FALSE(std::filesystem::exists("01-01-2027.txt"));
+}
+
+TEST_F(Shell, QuitWithReceivedBytesNotYetWrittenWarnsOnce) {
+    SetClockForTesting(2026, 12, 6, 17, 0, 0);
+    ChooseFirstLogFile("12-06-2026");
+    ASSERT_TRUE(AppendToLogFile("one,", 4));
+    {
+        FileSizeLimit full(4);
+        EXPECT_FALSE(AppendToLogFile("two", 3));
+        ASSERT_EQ(press(PANEL_QUIT), 0);
+        EXPECT_NE(LastOperatorMessageForTesting().find("has not quit"), std::string::npos);
+        EXPECT_NE(LastOperatorMessageForTesting().find("12-06-2026.txt"), std::string::npos);
+    }
+    // The folder was mended: the next press writes everything and quits.
+    ASSERT_EQ(press(PANEL_QUIT), 0);
+    EXPECT_EQ(RunUserInterface(), 0);
+    EXPECT_EQ(ReadWholeFile("12-06-2026.txt"), "one,two  17:00:00  12-06-2026\n");
 }
 
 TEST_F(Shell, CloseBoxQuitsThroughTheSamePath) {

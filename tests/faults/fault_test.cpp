@@ -104,14 +104,23 @@ TEST_F(Faults, AFiveMegabyteFileIsReadToItsFirst100000Bytes) {
 }
 
 TEST_F(Faults, ForbiddenWorksheetNameKeepsTheDefaultName) {
-    WriteWholeFile("lot[3]*.txt", "Data:000\r\n" + std::string(64, ' '));
-    SetFileSelectAnswerForTesting(data() + "/lot[3]*.txt", 1);
-    ASSERT_EQ(press(PANEL_READ_FILE), 0);
-    SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
-    ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
-    const FreexlBook book = readWithFreexl(data() + "/lot[3]*.xls");
-    ASSERT_EQ(book.error, "");
-    EXPECT_EQ(book.sheetName, "Sheet1");
+    // Under an "_APP" folder the sheet is named after the file alone.
+    fs::create_directory("Lab_APP");
+    const struct {
+        const char *file;
+        const char *sheet;
+    } cases[] = {{"lot3", "lot3"}, {"lot[3]*", "Sheet1"}, {"a:b?", "Sheet1"}};
+    for (const auto &c : cases) {
+        const std::string log = data() + "/Lab_APP/" + c.file;
+        WriteWholeFile(log + ".txt", "Data:000\r\n" + std::string(64, ' '));
+        SetFileSelectAnswerForTesting(log + ".txt", 1);
+        ASSERT_EQ(press(PANEL_READ_FILE), 0);
+        SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
+        ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
+        const FreexlBook book = readWithFreexl(log + ".xls");
+        ASSERT_EQ(book.error, "") << c.file;
+        EXPECT_EQ(book.sheetName, c.sheet) << c.file;
+    }
 }
 
 TEST_F(Faults, SaveIntoAReadOnlyFolderTellsTheOperator) {

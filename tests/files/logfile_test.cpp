@@ -1,15 +1,15 @@
 #include "logfile.h"
 #include "logwriter_p.h"
 
+#include "file_size_limit.h"
 #include "globals.h"
 #include "program_fixture.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -70,23 +70,6 @@ TEST_F(LogFile, DateChangeClosesTheOldFileAndAppendsToAnExistingNewOne) {
     EXPECT_EQ(std::string(TodayStr), "05-14-2021");
 }
 
-// A file-size limit plays the full disk: it stops root as well, and the
-// write fails the way a full disk makes it fail, after part of it went out.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
-
 TEST_F(LogFile, FullDiskKeepsEveryByteUntilItCanWrite) {
     run("05-13-2021", "one,");
     {
@@ -114,6 +97,20 @@ TEST_F(LogFile, ClosingLineWaitsBehindKeptBytes) {
     EXPECT_TRUE(AppendToLogFile("!", 1));
     EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "one,two  00:00:01  05-14-2021\n");
     EXPECT_EQ(ReadWholeFile("05-14-2021.txt"), "next day!");
+}
+
+TEST_F(LogFile, AFileThatCannotBeWrittenHoldsUpOnlyItself) {
+    run("05-13-2021", "a");
+    std::filesystem::remove("05-13-2021.txt");
+    std::filesystem::create_directory("05-13-2021.txt"); // in the way of every write
+    EXPECT_FALSE(AppendToLogFile("b", 1));
+    MoveLogFileToNewDate("00:00:01", "05-14-2021");
+    EXPECT_FALSE(AppendToLogFile("c", 1)) << "the old file's bytes still wait";
+    EXPECT_EQ(ReadWholeFile("05-14-2021.txt"), "c") << "the new date's file goes ahead";
+    std::filesystem::remove("05-13-2021.txt");
+    EXPECT_TRUE(AppendToLogFile("d", 1));
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "b  00:00:01  05-14-2021\n");
+    EXPECT_EQ(ReadWholeFile("05-14-2021.txt"), "cd");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The timer's receive path over exactly cut chunks from an in-memory device.
+#include "file_size_limit.h"
 #include "globals.h"
 #include "program_fixture.h"
 #include "receive.h"
@@ -113,6 +114,20 @@ TEST_F(Receive, EveryByteIsLoggedAndZeroBytesAreOnlyLeftOutOfTheDisplay) {
     device_->chunks.push_back(first);
     TIMER(mainPanel, PANEL_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
     EXPECT_EQ(text(PANEL_RECEIVE), "Data:001 abcd");
+}
+
+TEST_F(Receive, TheStatusLineFollowsTheLogFilesTrouble) {
+    receive({"Data:002\r\n"});
+    {
+        FileSizeLimit full(10);
+        receive({"NO001"});
+        EXPECT_NE(text(PANEL_MESSAGE).find("Cannot write the log file 05-13-2021.txt"),
+                  std::string::npos)
+            << text(PANEL_MESSAGE);
+    }
+    receive({"NO002"});
+    EXPECT_EQ(text(PANEL_MESSAGE), "All received data is written to 05-13-2021.txt   ");
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "Data:002\r\nNO001NO002");
 }
 
 TEST_F(Receive, QuietOrDisarmedTicksTouchNothing) {

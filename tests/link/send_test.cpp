@@ -60,4 +60,13 @@ TEST_F(Send, LocksThePanelAndStartsANewCount) {
     EXPECT_EQ(size_CNT, 0) << "the answer brings its own count";
 }
 
+TEST_F(Send, ACommandTooLongInBytesIsRefusedNotCut) {
+    std::string accented;
+    for (int i = 0; i < 300; ++i)
+        accented += "\xC3\xA9"; // 300 characters, 600 bytes
+    EXPECT_EQ(connectAndSend(accented), "");
+    EXPECT_NE(text(PANEL_MESSAGE).find("not sent"), std::string::npos);
+    EXPECT_FALSE(dimmed(PANEL_SEND)) << "the operator may shorten it and send";
+}
+
 } // namespace
