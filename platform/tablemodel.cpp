@@ -75,8 +75,16 @@ void installTable(QTableView *view) {
                                         view->property("rightAligned").toStringList(), view));
     // Columns fit their texts, judged by the rows in view only: weighing
     // every row would have the table ask for all its texts at each change.
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    view->horizontalHeader()->setResizeContentsPrecision(0);
+    // A small table of figures ("evenColumns") gives its first column, the
+    // row names, the room they need and shares the rest out evenly.
+    QHeaderView *header = view->horizontalHeader();
+    if (view->property("evenColumns").toBool()) {
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        return;
+    }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setResizeContentsPrecision(0);
 }
 
 SourceTableModel *tableModelOf(QWidget *widget) {
