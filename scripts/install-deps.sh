@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-charts-dev libgl-dev libqt6opengl6-dev
+  libgl-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core
   libfreexl-dev python3-xlrd
-  xvfb xdotool imagemagick xdg-utils
+  xvfb xdotool imagemagick xdg-utils time
   desktop-file-utils libglib2.0-bin
 )
 
