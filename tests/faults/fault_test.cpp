@@ -76,7 +76,8 @@ protected:
 };
 
 TEST_F(Faults, FolderTurnsReadOnlyMidDownload) {
-    ASSERT_TRUE(fault_->usable());
+    if (!fault_->usable())
+        GTEST_SKIP() << "as root, a read-only folder needs a filesystem the test may mount";
     downloadThrough(120, &FolderFault::makeReadOnly);
 }
 
@@ -124,7 +125,8 @@ TEST_F(Faults, ForbiddenWorksheetNameKeepsTheDefaultName) {
 }
 
 TEST_F(Faults, SaveIntoAReadOnlyFolderTellsTheOperator) {
-    ASSERT_TRUE(fault_->usable());
+    if (!fault_->usable())
+        GTEST_SKIP() << "as root, a read-only folder needs a filesystem the test may mount";
     WriteWholeFile("12-06-2026.txt", "Data:000\r\n" + std::string(64, ' '));
     WriteWholeFile("12-06-2026.xls", "an earlier workbook");
     SetFileSelectAnswerForTesting("12-06-2026.txt", 1);
