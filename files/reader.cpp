@@ -14,7 +14,8 @@
 namespace {
 
 // The file's bytes as loaded. Only the first 100000 bytes of a longer file
-// are read; a load that fails leaves zeros, never bytes of an earlier file.
+// are read. The scan never looks past the bytes loaded, so a load that fails
+// counts as an empty file: no byte of an earlier file is ever scanned.
 char Read_file_buffer[kReadFileBufferSize];
 
 long loadFile(const char *name) {
@@ -22,9 +23,8 @@ long loadFile(const char *name) {
     GetFileInfo(name, &size);
     if (size > kReadFileBufferSize)
         size = kReadFileBufferSize;
-    std::memset(Read_file_buffer, 0, sizeof Read_file_buffer);
     if (size > 0 && FileToArray(name, Read_file_buffer, 0, static_cast<int>(size), 1, 0, 0, 0) < 0)
-        std::memset(Read_file_buffer, 0, sizeof Read_file_buffer);
+        return 0;
     return size;
 }
 

@@ -33,6 +33,8 @@ bool haveApplication();
 QWidget *panelWindow(int panel);
 // The widget of a control, or null.
 QWidget *controlWidget(int panel, int control);
+// The widget of a control in `*widget`; 0, UIE_BAD_PANEL or UIE_BAD_CONTROL.
+int lookUpControl(int panel, int control, QWidget **widget);
 // Some shown panel window, or null.
 QWidget *anyPanelWindow();
 

@@ -9,11 +9,9 @@ namespace kesto::platform {
 namespace {
 
 int findChart(int panel, int control, ChartWidget **chart) {
-    if (panelWindow(panel) == nullptr)
-        return UIE_BAD_PANEL;
-    QWidget *widget = controlWidget(panel, control);
-    if (widget == nullptr)
-        return UIE_BAD_CONTROL;
+    QWidget *widget = nullptr;
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
+        return status;
     *chart = chartIn(widget);
     return *chart == nullptr ? UIE_WRONG_KIND : 0;
 }

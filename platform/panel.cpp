@@ -65,14 +65,14 @@ QWidget *controlWidget(int panel, int control) {
     return entry == found->second.controls.end() ? nullptr : entry->second;
 }
 
-namespace {
-
-int lookUp(int panel, int control, QWidget **widget) {
+int lookUpControl(int panel, int control, QWidget **widget) {
     if (panels.find(panel) == panels.end())
         return UIE_BAD_PANEL;
     *widget = controlWidget(panel, control);
     return *widget == nullptr ? UIE_BAD_CONTROL : 0;
 }
+
+namespace {
 
 // Analyser bytes are not always UTF-8; a text that is not shows byte for
 // byte as Latin-1 rather than as replacement marks.
@@ -178,7 +178,7 @@ int DiscardPanel(int panel) {
 
 int SetCtrlVal(int panel, int control, int value) {
     QWidget *widget = nullptr;
-    if (const int status = lookUp(panel, control, &widget); status < 0)
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
         spin->setValue(value);
@@ -194,14 +194,14 @@ int SetCtrlVal(int panel, int control, int value) {
 
 int SetCtrlVal(int panel, int control, const char *text) {
     QWidget *widget = nullptr;
-    if (const int status = lookUp(panel, control, &widget); status < 0)
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     return setText(widget, decodeText(text == nullptr ? "" : text));
 }
 
 int GetCtrlVal(int panel, int control, int *value) {
     QWidget *widget = nullptr;
-    if (const int status = lookUp(panel, control, &widget); status < 0)
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
         *value = spin->value();
@@ -223,7 +223,7 @@ int GetCtrlValText(int panel, int control, char *text, std::size_t size) {
     if (text == nullptr || size == 0)
         return UIE_BUFFER_TOO_SMALL;
     text[0] = '\0';
-    if (const int status = lookUp(panel, control, &widget); status < 0)
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     bool ok = false;
     const QByteArray bytes = textOf(widget, &ok).toUtf8();
@@ -244,7 +244,7 @@ int GetCtrlValText(int panel, int control, char *text, std::size_t size) {
 
 int SetCtrlAttribute(int panel, int control, int attribute, int value) {
     QWidget *widget = nullptr;
-    if (const int status = lookUp(panel, control, &widget); status < 0)
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     if (attribute == ATTR_DIMMED)
         widget->setEnabled(value == 0);
@@ -257,7 +257,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, int value) {
 
 int GetCtrlAttribute(int panel, int control, int attribute, int *value) {
     QWidget *widget = nullptr;
-    if (const int status = lookUp(panel, control, &widget); status < 0)
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     if (attribute == ATTR_DIMMED)
         *value = widget->isEnabled() ? 0 : 1;
