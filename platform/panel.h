@@ -95,6 +95,11 @@ int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
                                 allowMakeDirectory, path, N);
 }
 
+// Asks the operator a question that may be answered Yes or No, with No as
+// the default and the answer of Escape or the close box. Returns 1 for Yes,
+// 0 for No and a negative code when there is no one to ask.
+int ConfirmPopup(const char *title, const char *message);
+
 // Tells the operator something that needs their attention, without blocking
 // the event loop (the program goes on while the message is shown).
 void ShowOperatorMessage(const char *title, const char *text);

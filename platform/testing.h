@@ -42,6 +42,13 @@ void ClearFileSelectAnswerForTesting();
 std::string LastFileSelectTitleForTesting();
 std::string LastFileSelectTypesForTesting();
 
+// --- Questions ---------------------------------------------------------------
+// The next questions return `answer` (1 Yes, 0 No) instead of asking; the
+// last question asked is kept for checking.
+void SetConfirmAnswerForTesting(int answer);
+void ClearConfirmAnswerForTesting();
+std::string LastConfirmQuestionForTesting();
+
 // --- Operator messages -------------------------------------------------------
 // The text of the last ShowOperatorMessage, "" when none was shown since the
 // last clear. Messages are still shown.

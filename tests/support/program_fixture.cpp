@@ -46,6 +46,7 @@ void ProgramTest::SetUp() {
     ResetProgramState();
     ClearClockForTesting();
     ClearOperatorMessageForTesting();
+    ClearConfirmAnswerForTesting();
     SetSpreadsheetHandOffForTesting(false);
     mainPanel = LoadPanel(0, KESTO_PANEL_FILE, PANEL);
     ASSERT_GT(mainPanel, 0);
