@@ -25,3 +25,9 @@ extern int Receive_Line;                // SEND resets, TIMER counts the record 
 extern int New_file;                    // TIMER clears it when it first chooses a log file
 extern char Log_file_path[kPathSize];   // TIMER: name of the log file in use; QUIT appends to it
 extern FILE *Log_file;                  // TIMER, QUIT: open only within one callback
+
+// Returns every program-wide variable of every part of the program to its
+// value at load, and forgets log bytes waiting to be written. Whatever state
+// a part keeps between callbacks is reset here, so that no flag can be
+// forgotten.
+void ResetProgramState();

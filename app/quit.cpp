@@ -8,23 +8,18 @@
 
 namespace {
 
-bool warnedOfWaitingBytes = false;
-
-// Received bytes that could not be written yet would be lost by quitting.
-// The operator is told once and may mend the folder and quit again; if the
-// bytes still cannot be written then, the program quits without them.
-bool operatorWarnedOfLoss() {
-    if (WriteWaitingLogBytes() || warnedOfWaitingBytes)
+// Received bytes that cannot be written yet would be lost by quitting. The
+// operator is asked every time such bytes exist, with staying as the
+// default, and may mend the folder and quit again.
+bool operatorKeepsRunning() {
+    if (WriteWaitingLogBytes())
         return false;
-    warnedOfWaitingBytes = true;
     char message[kPathSize + 400] = {};
     Fmt(message,
-        "%s\n\nThe program has not quit. Free some disk space or make the folder writable, "
-        "then press Quit again. If the data still cannot be written then, the program quits "
-        "without it.",
+        "%s\n\nQuit anyway and lose these bytes? To keep them, answer No, free some disk space "
+        "or make the folder writable, then quit again.",
         LogFileProblem());
-    ShowOperatorMessage("Received data not saved", message);
-    return true;
+    return ConfirmPopup("Received data not saved", message) != 1;
 }
 
 } // namespace
@@ -35,7 +30,7 @@ int QUIT(int, int, int event, void *, int, int) {
     // New_file is still 1 when no data arrived in this run: there is no log
     // file of ours to close, and none may be created just for a time stamp.
     if (New_file != 1) {
-        if (operatorWarnedOfLoss())
+        if (operatorKeepsRunning())
             return 0;
         CloseLogFileOfRun();
     }

@@ -41,6 +41,10 @@ bool WriteWaitingLogBytes();
 // and date to the file in use.
 void CloseLogFileOfRun();
 
+// The length the file in use has once every kept byte is written: where the
+// next byte received will stand in it.
+long LogFileLength();
+
 // Plain words on the last failed write ("" after a write that succeeded), and
 // how many bytes wait to be written.
 const char *LogFileProblem();

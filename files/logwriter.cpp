@@ -119,7 +119,17 @@ long LogFileBytesWaiting() {
     return waiting;
 }
 
-void resetLogWriterForTesting() {
+long LogFileLength() {
+    long length = 0;
+    if (CVI_GetFileSize(Log_file_path, &length) != 0)
+        length = 0;
+    for (const PendingWrite &write : pending)
+        if (write.name == Log_file_path)
+            length += static_cast<long>(write.bytes.size());
+    return length;
+}
+
+void ForgetWaitingLogBytes() {
     pending.clear();
     problem.clear();
 }

@@ -9,5 +9,5 @@ void queueClosingLine(const char *name, const char *timeText, const char *dateTe
 // Writes the queue in order, stopping at the first write that fails.
 bool flushLogWrites();
 
-// Forgets every queued write; for tests that start from a fresh program.
-void resetLogWriterForTesting();
+// Forgets every queued write, as at load.
+void ForgetWaitingLogBytes();

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "handshake.h"
+#include "receive.h"
 
 #include "globals.h"
 
@@ -46,6 +47,9 @@ void resetForAttempt() {
     SetCtrlVal(mainPanel, PANEL_RECEIVED_COUNT, "   ");
     SetCtrlVal(mainPanel, PANEL_DATA_COUNT, "   ");
     Connected_flag = 0;
+    // A download still waiting for its bytes to be written is no longer the
+    // one the export button would be offered for.
+    Export_held_back = 0;
 }
 
 void showConnected() {

@@ -15,6 +15,9 @@
 
 char read_Size_data[kReadBufferSize];
 int size_CNT = 0;
+long Answer_start = 0;
+int Export_held_back = 0;
+int Log_problem_shown = 0;
 
 namespace {
 
@@ -22,8 +25,11 @@ constexpr int kHeaderBytes = 18;    // collection stops once this many arrived
 constexpr int kCountPositions = 20; // "Data:" must begin at one of positions 0 to 19
 constexpr char kCountMark[] = "Data:";
 constexpr char kRecordMark = 'O'; // once per record, in "NO"
-
-bool logProblemShown = false;
+// A tick takes everything waiting, one queue's worth at a time, so that a
+// device faster than the timer never builds up a backlog. The bound (64 KiB
+// a tick, 640 KiB a second) is far above any serial line; it only keeps a
+// device that floods the line from holding the panel for ever.
+constexpr int kMaxStepsPerTick = 128;
 
 // The display shows the chunk as text; a zero byte would end it early, so
 // it is left out of the display (it is still counted and logged).
@@ -37,10 +43,12 @@ void showChunk(int got) {
     SetCtrlVal(mainPanel, PANEL_RECEIVE, shown);
 }
 
-void chooseLogFile(const char *timeText, const char *dateText) {
+// A download must lie whole in one file, or neither file would export it:
+// so the date change waits until no announced count is still incomplete.
+void chooseLogFile(const char *timeText, const char *dateText, bool betweenDownloads) {
     if (New_file == 1)
         ChooseFirstLogFile(dateText);
-    else if (StrCompair(TodayStr, dateText) != 1)
+    else if (StrCompair(TodayStr, dateText) != 1 && betweenDownloads)
         MoveLogFileToNewDate(timeText, dateText);
 }
 
@@ -97,18 +105,93 @@ void countRecords(int got, int count) {
     }
 }
 
+void showLogWritten() {
+    if (Log_problem_shown == 1) {
+        char text[kPathSize + 80] = {};
+        Fmt(text, "All received data is written to %s", Log_file_path);
+        SetCtrlVal(mainPanel, PANEL_MESSAGE, text);
+    }
+    Log_problem_shown = 0;
+}
+
+void showLogProblem() {
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, LogFileProblem());
+    Log_problem_shown = 1;
+}
+
 void logChunk(int got) {
-    if (AppendToLogFile(read_data, got)) {
-        if (logProblemShown) {
-            char text[kPathSize + 80] = {};
-            Fmt(text, "All received data is written to %s", Log_file_path);
-            SetCtrlVal(mainPanel, PANEL_MESSAGE, text);
-        }
-        logProblemShown = false;
+    if (AppendToLogFile(read_data, got))
+        showLogWritten();
+    else
+        showLogProblem();
+}
+
+// Export is offered only for a download that is complete and wholly on
+// disk: the workbook is made from the file, not from what was received.
+void offerExportIfComplete(int count) {
+    if (count == 0 || Receive_Line != count)
+        return;
+    if (LogFileBytesWaiting() > 0) {
+        Export_held_back = 1;
         return;
     }
-    SetCtrlVal(mainPanel, PANEL_MESSAGE, LogFileProblem());
-    logProblemShown = true;
+    Export_held_back = 0;
+    SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
+}
+
+void readDownloadBack() {
+    ReadFileAndPlot(Log_file_path);
+}
+
+// One queue's worth of the stream: shown, counted, logged.
+void receiveChunk(int got) {
+    showChunk(got);
+    char timeText[12] = {};
+    char dateText[12] = {};
+    CopyString(timeText, 0, TimeStr(), 0, 8);
+    CopyString(dateText, 0, DateStr(), 0, 10);
+    const bool answerBegins = size_CNT == 0;
+    collectHeader(got);
+    const int count = announcedCount();
+    const bool downloadIncomplete = count != 0 && Receive_Line < count;
+    chooseLogFile(timeText, dateText, answerBegins || !downloadIncomplete);
+    if (answerBegins)
+        Answer_start = LogFileLength();
+    showAnnouncedCount(count);
+    countRecords(got, count);
+    logChunk(got);
+    offerExportIfComplete(count);
+}
+
+// Bytes kept from a failed write are tried again on every tick, not only
+// when more data arrives: the last chunk of a download may be among them,
+// and the export waits for it.
+void retryKeptBytes() {
+    if (LogFileBytesWaiting() == 0)
+        return;
+    if (!WriteWaitingLogBytes()) {
+        showLogProblem();
+        return;
+    }
+    showLogWritten();
+    if (Export_held_back == 1)
+        offerExportIfComplete(announcedCount());
+    readDownloadBack();
+}
+
+// Takes everything waiting, one queue's worth at a time; true when anything
+// arrived.
+bool receiveWaitingBytes() {
+    bool received = false;
+    for (int step = 0; step < kMaxStepsPerTick; ++step) {
+        const int waiting = GetInQLen(com_port);
+        const int got = ComRd(com_port, read_data, waiting);
+        if (got != waiting || got <= 0)
+            break;
+        receiveChunk(got);
+        received = true;
+    }
+    return received;
 }
 
 } // namespace
@@ -116,32 +199,21 @@ void logChunk(int got) {
 void ForgetAnnouncedCount() {
     std::memset(read_Size_data, 0, sizeof read_Size_data);
     size_CNT = 0;
+    Export_held_back = 0;
 }
 
 int TIMER(int, int, int event, void *, int, int) {
     if (event != EVENT_TIMER_TICK)
         return 0;
-    if (Connected_flag != 1) {
+    bool received = false;
+    if (Connected_flag == 1)
+        received = receiveWaitingBytes();
+    else
         size_CNT = 0;
-        return 0;
-    }
-    const int waiting = GetInQLen(com_port);
-    const int got = ComRd(com_port, read_data, waiting);
-    if (got != waiting || got <= 0)
-        return 0;
-    showChunk(got);
-    char timeText[12] = {};
-    char dateText[12] = {};
-    CopyString(timeText, 0, TimeStr(), 0, 8);
-    CopyString(dateText, 0, DateStr(), 0, 10);
-    chooseLogFile(timeText, dateText);
-    collectHeader(got);
-    const int count = announcedCount();
-    showAnnouncedCount(count);
-    countRecords(got, count);
-    logChunk(got);
-    if (count != 0 && Receive_Line == count)
-        SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
-    ReadFileAndPlot(Log_file_path);
+    // A tick that logged data has already tried the kept bytes first.
+    if (received)
+        readDownloadBack();
+    else
+        retryKeptBytes();
     return 0;
 }

@@ -15,10 +15,14 @@
 
 extern char read_Size_data[kReadBufferSize]; // the first bytes of the stream, for the count
 extern int size_CNT;                         // bytes collected into read_Size_data
+extern long Answer_start;    // TIMER: where the answer being received began in the log file
+extern int Export_held_back; // TIMER: 1 while a complete download waits for its bytes to be written
+extern int Log_problem_shown; // TIMER: 1 while the status line tells of a failed log write
 
 // Callback of the panel's timer: takes what has arrived, shows it, logs it,
 // counts the records and reads the log file back.
 int TIMER(int panel, int control, int event, void *callbackData, int eventData1, int eventData2);
 
-// A new command was sent: its answer brings its own count.
+// A new command was sent, or a connection is attempted: the next bytes are
+// a new answer, with its own count.
 void ForgetAnnouncedCount();

@@ -40,6 +40,12 @@ int SEND(int, int, int event, void *, int, int) {
                    "The command is longer than 498 bytes and was not sent; shorten it.");
         return 0;
     }
+    // Two bare line feeds would start no measurement, yet the panel would
+    // wait for one with every link button dimmed.
+    if (send_data[0] == '\0') {
+        SetCtrlVal(mainPanel, PANEL_MESSAGE, "Type the analyser's command, then press Send.");
+        return 0;
+    }
     dim(PANEL_SEND);
     dim(PANEL_COM_PORT);
     dim(PANEL_SAVE_DATA);

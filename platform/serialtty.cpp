@@ -3,8 +3,11 @@
 // The program polls: it asks how many bytes wait, then reads them. Bytes move
 // from the device into QSerialPort's own buffer only inside waitForReadyRead
 // (or, while an event loop runs, through QSerialPort's read notifier), so
-// every query first calls waitForReadyRead(0). That buffer is unlimited: the
-// input queue ceiling is applied to what is reported, never by discarding.
+// every query first calls waitForReadyRead(0). That buffer is bounded: once
+// it holds kReadBufferBytes, QSerialPort leaves further bytes in the
+// kernel, whose own flow control then holds back a device that sends faster
+// than the program reads. Nothing is discarded: the input queue ceiling is
+// applied to what is reported, and the rest is read later.
 //
 // A device that goes away (an adapter pulled out, the far end of a
 // pseudo-terminal closed) is hung up by the kernel: reads then return end of
@@ -46,6 +49,8 @@ QString deviceBehindLinks(const std::string &path) {
     const std::filesystem::path device = std::filesystem::canonical(path, error);
     return QString::fromStdString(error ? path : device.string());
 }
+
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 int remainingMs(const QDeadlineTimer &deadline) {
     return static_cast<int>(std::min<qint64>(deadline.remainingTime(), INT_MAX));
@@ -93,7 +98,7 @@ int TtyEndpoint::open(const LineSettings &settings) {
         const bool refused = port_.error() == QSerialPort::UnsupportedOperationError;
         return failure(refused ? SER_BAD_ARGUMENT : SER_CANNOT_OPEN);
     }
-    port_.setReadBufferSize(0);
+    port_.setReadBufferSize(kReadBufferBytes);
     // Some adapters and instruments power their line drivers from DTR and
     // RTS. A pseudo-terminal has no modem lines, so failures are ignored.
     port_.setDataTerminalReady(true);

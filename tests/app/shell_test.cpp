@@ -75,21 +75,41 @@ TEST_F(Shell, QuitAppendsOneClosingLineToTheLogFileInUseAfterMidnight) {
     EXPECT_FALSE(std::filesystem::exists("01-01-2027.txt"));
 }
 
-TEST_F(Shell, QuitWithReceivedBytesNotYetWrittenWarnsOnce) {
+TEST_F(Shell, QuitAsksEveryTimeReceivedBytesAreNotYetWritten) {
     SetClockForTesting(2026, 12, 6, 17, 0, 0);
     ChooseFirstLogFile("12-06-2026");
     ASSERT_TRUE(AppendToLogFile("one,", 4));
     {
         FileSizeLimit full(4);
         EXPECT_FALSE(AppendToLogFile("two", 3));
-        ASSERT_EQ(press(PANEL_QUIT), 0);
-        EXPECT_NE(LastOperatorMessageForTesting().find("has not quit"), std::string::npos);
-        EXPECT_NE(LastOperatorMessageForTesting().find("12-06-2026.txt"), std::string::npos);
+        for (int time = 1; time <= 2; ++time) {
+            ClearConfirmAnswerForTesting();
+            SetConfirmAnswerForTesting(0);
+            ASSERT_EQ(press(PANEL_QUIT), 0);
+            EXPECT_NE(LastConfirmQuestionForTesting().find("Quit anyway"), std::string::npos)
+                << "asked at press " << time;
+            EXPECT_NE(LastConfirmQuestionForTesting().find("12-06-2026.txt"), std::string::npos);
+        }
     }
-    // The folder was mended: the next press writes everything and quits.
+    // The folder was mended: the next press writes everything and quits
+    // without a question.
+    ClearConfirmAnswerForTesting();
     ASSERT_EQ(press(PANEL_QUIT), 0);
+    EXPECT_EQ(LastConfirmQuestionForTesting(), "");
     EXPECT_EQ(RunUserInterface(), 0);
     EXPECT_EQ(ReadWholeFile("12-06-2026.txt"), "one,two  17:00:00  12-06-2026\n");
+}
+
+TEST_F(Shell, QuitAnywayLeavesTheUnwrittenBytesBehind) {
+    SetClockForTesting(2026, 12, 6, 17, 0, 0);
+    ChooseFirstLogFile("12-06-2026");
+    ASSERT_TRUE(AppendToLogFile("one,", 4));
+    FileSizeLimit full(4);
+    EXPECT_FALSE(AppendToLogFile("two", 3));
+    SetConfirmAnswerForTesting(1);
+    ASSERT_EQ(press(PANEL_QUIT), 0);
+    EXPECT_EQ(RunUserInterface(), 0);
+    EXPECT_EQ(ReadWholeFile("12-06-2026.txt"), "one,");
 }
 
 TEST_F(Shell, CloseBoxQuitsThroughTheSamePath) {

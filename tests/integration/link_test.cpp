@@ -35,7 +35,7 @@ TEST_F(Link, ConnectButtonFindsTheAnalyserAndEnablesSending) {
 TEST_F(Link, CommandsOnTheWire) {
     startAnalyser(7, {"--received", folder_.file("received.bin"), "--count", "0"});
     std::string expected;
-    for (const std::string command : {"MEASURE", "", "MEASURE"}) {
+    for (const std::string command : {"MEASURE", "MEASURE 2", "MEASURE"}) {
         connectTo(7);
         ASSERT_EQ(Connected_flag, 1);
         send(command);

@@ -40,6 +40,16 @@ protected:
         }
     }
 
+    // One record as the analyser sends it, 64 bytes with its line end.
+    static std::string record(int number) {
+        char mark[8];
+        std::snprintf(mark, sizeof mark, "NO%03d", number);
+        std::string line =
+            std::string(mark) + " Date:2021/05/13 Time:10:00:00 Colour on: 65.3 Whole Bean";
+        line.resize(62, ' ');
+        return line + "\r\n";
+    }
+
     static std::string marks(int count) {
         std::string bytes;
         for (int i = 0; i < count; ++i)
@@ -144,23 +154,63 @@ TEST_F(Receive, QuietOrDisarmedTicksTouchNothing) {
 }
 
 TEST_F(Receive, SeriesFollowTheGrowingLogFile) {
-    std::string record = "NO001 Date:2021/05/13 Time:10:00:00 Colour on: 65.3 Whole Bean";
-    record.resize(62, ' ');
-    receive({"Data:002\r\n", record + "\r\n"});
+    receive({"Data:002\r\n", record(1)});
     EXPECT_EQ(std::string(Read_file_path), "05-13-2021.txt   ");
     EXPECT_EQ(No_Size, 2);
     EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
     EXPECT_EQ(text(PANEL_FILE_INFO), "05-13-2021.txt   ");
 }
 
-TEST_F(Receive, ARunAcrossMidnightMovesToTheNewDatesFile) {
+TEST_F(Receive, TheDateChangesTheLogFileOnlyBetweenDownloads) {
     SetClockForTesting(2021, 5, 13, 23, 59, 59);
     receive({"Data:002\r\nNO001"});
     SetClockForTesting(2021, 5, 14, 0, 0, 4);
     receive({"NO002"});
-    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "Data:002\r\nNO001  00:00:04  05-14-2021\n");
-    EXPECT_EQ(ReadWholeFile("05-14-2021.txt"), "NO002");
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "Data:002\r\nNO001NO002")
+        << "the download stays whole in the file it began in";
+    EXPECT_FALSE(std::filesystem::exists("05-14-2021.txt"));
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA));
+
+    // The next command's answer starts the new date's file.
+    ForgetAnnouncedCount();
+    Receive_Line = 0;
+    SetClockForTesting(2021, 5, 14, 0, 10, 0);
+    receive({"Data:001\r\n", "NO001"});
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "Data:002\r\nNO001NO002  00:10:00  05-14-2021\n");
+    EXPECT_EQ(ReadWholeFile("05-14-2021.txt"), "Data:001\r\nNO001");
     EXPECT_EQ(std::string(Read_file_path), "05-14-2021.txt   ");
+}
+
+TEST_F(Receive, ATickTakesTheWholeBacklogInQueueSizedSteps) {
+    std::string backlog = "Data:100\r\n";
+    for (int n = 1; n <= 100; ++n)
+        backlog += "NO" + std::to_string(n) + std::string(60, '.');
+    ASSERT_GT(backlog.size(), 12u * 512);
+    receive({backlog});
+    EXPECT_TRUE(device_->chunks.empty()) << "one tick took everything waiting";
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), backlog);
+    EXPECT_EQ(Receive_Line, 100);
+    EXPECT_EQ(text(PANEL_MESSAGE), "100%");
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA));
+}
+
+TEST_F(Receive, KeptBytesAreWrittenOnQuietTicksAndHoldBackTheExport) {
+    const std::string records = record(1) + record(2);
+    receive({"Data:002\r\n"});
+    {
+        FileSizeLimit full(10);
+        receive({records});
+        EXPECT_TRUE(dimmed(PANEL_SAVE_DATA)) << "complete, but not yet on disk";
+        receive({""});
+        EXPECT_NE(text(PANEL_MESSAGE).find("Cannot write"), std::string::npos);
+        EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    }
+    receive({""}); // no data arrives: the kept bytes go out all the same
+    EXPECT_EQ(ReadWholeFile("05-13-2021.txt"), "Data:002\r\n" + records);
+    EXPECT_EQ(text(PANEL_MESSAGE), "All received data is written to 05-13-2021.txt   ");
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA));
+    EXPECT_EQ(No_Size, 2) << "the series were read back from the whole file";
+    EXPECT_EQ(T10CORVAN_file_ARRAY[1], 653);
 }
 
 } // namespace

@@ -43,7 +43,6 @@ protected:
 
 TEST_F(Send, FramesTheCommandWithLineFeeds) {
     EXPECT_EQ(connectAndSend("MEASURE 3"), "\nMEASURE 3\n");
-    EXPECT_EQ(connectAndSend(""), "\n\n");
     EXPECT_EQ(connectAndSend("MEASURE"), "\nMEASURE\n");
     EXPECT_EQ(connectAndSend("MEASURE"), "\nMEASURE\n") << "no line feeds pile up";
     const std::string longest(498, 'x');
@@ -58,6 +57,13 @@ TEST_F(Send, LocksThePanelAndStartsANewCount) {
         EXPECT_TRUE(dimmed(control)) << control;
     EXPECT_EQ(Receive_Line, 0);
     EXPECT_EQ(size_CNT, 0) << "the answer brings its own count";
+}
+
+TEST_F(Send, AnEmptyCommandIsRefusedAndThePanelStaysAsItWas) {
+    EXPECT_EQ(connectAndSend(""), "") << "nothing goes on the line";
+    EXPECT_NE(text(PANEL_MESSAGE).find("Type the analyser's command"), std::string::npos);
+    EXPECT_FALSE(dimmed(PANEL_SEND));
+    EXPECT_FALSE(dimmed(PANEL_COM_PORT));
 }
 
 TEST_F(Send, ACommandTooLongInBytesIsRefusedNotCut) {

@@ -6,14 +6,12 @@
 #pragma once
 
 #include "file_bytes.h"
+#include "globals.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-// Resets every program-wide variable to its value at load.
-void ResetProgramState();
 
 class ProgramTest : public ::testing::Test {
 protected:

@@ -20,8 +20,7 @@ using Row = std::vector<std::string>;
 class Download : public AnalyserTest {
 protected:
     void startDownload(const std::vector<std::string> &options) {
-        std::vector<std::string> args = {"--baud", "0"};
-        args.insert(args.end(), options.begin(), options.end());
+        std::vector<std::string> args = options;
         startAnalyser(7, args);
         connectTo(7);
         send("MEASURE");
@@ -47,7 +46,7 @@ protected:
 TEST_F(Download, TheViewFollowsTheGrowingFile) {
     // Forms alternate W, G and the values 65.3, 55.5 follow them.
     startDownload({"--count", "20", "--values", "65.3,55.5"});
-    // The timer takes at most 512 bytes a tick, so 20 records of 64 bytes
+    // At 19200 baud a tick finds about 190 bytes, so 20 records of 64 bytes
     // or more arrive over several ticks, each followed by a read.
     std::vector<int> seenRows;
     bool chartKeptUp = true;
