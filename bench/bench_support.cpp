@@ -30,6 +30,16 @@ std::string RealisticLog(std::size_t bytes, int records) {
     return log + closing;
 }
 
+std::string LogOfDownloads(std::size_t bytes, int records) {
+    sim::StreamSettings settings;
+    settings.count = records;
+    sim::StreamGenerator generator(settings);
+    std::string log;
+    while (log.size() < bytes)
+        log += generator.next().bytes;
+    return log + "  17:42:10  12-06-2026\n";
+}
+
 BenchFolder::BenchFolder() {
     char here[4096];
     if (getcwd(here, sizeof here) == nullptr || chdir(folder_.path().c_str()) != 0)

@@ -15,6 +15,10 @@ std::string AnalyserStream(int records);
 // `records` records back to back, cut to size, then the closing line.
 std::string RealisticLog(std::size_t bytes, int records = 200);
 
+// A log file as a long run leaves it: whole downloads of `records` records
+// back to back until it holds at least `bytes` bytes, then the closing line.
+std::string LogOfDownloads(std::size_t bytes, int records = 200);
+
 // A temporary folder that is the current folder while the object lives (log
 // files and workbooks land there).
 class BenchFolder {

@@ -1,34 +1,70 @@
-// The reader alone: one read of a 100000-byte log file (the most it reads)
-// into the series.
+// The reader on log files of 100 KB, 1 MB and 5 MB: every download of a run
+// is appended to one log file, so the file grows by about 13 KB per
+// 200-record download. Two ways to read it: the whole file (the read-file
+// button, kesto-export), and only from where the last download began (the
+// timer's read after a tick, which knows where the current answer began).
 #include "bench_support.h"
 
+#include "file_bytes.h"
 #include "globals.h"
-#include "program_fixture.h"
 #include "reader.h"
+#include "recordscan.h"
 #include "series.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
-void BM_ReadLogFile(benchmark::State &state) {
+const std::string &logFile(std::size_t bytes) {
+    static std::map<std::size_t, std::string> logs;
+    auto found = logs.find(bytes);
+    if (found == logs.end())
+        found = logs.emplace(bytes, LogOfDownloads(bytes)).first;
+    return found->second;
+}
+
+void readLog(benchmark::State &state, bool fromLastDownload) {
     const BenchFolder folder;
-    const std::string log = RealisticLog(kReadFileBufferSize);
-    WriteWholeFile("12-06-2026.txt", log);
+    const std::string &bytes = logFile(static_cast<std::size_t>(state.range(0)));
+    WriteWholeFile("12-06-2026.txt", bytes);
     char path[kPathSize] = "12-06-2026.txt";
+    const long lastStart = LastDownloadStart(bytes.data(), static_cast<long>(bytes.size()));
     for (auto _ : state) {
-        ReadFileAndPlot(path);
+        if (fromLastDownload)
+            ReadDownloadAndPlot(path, lastStart);
+        else
+            ReadFileAndPlot(path);
         benchmark::DoNotOptimize(T10CORVAN_file_ARRAY);
     }
-    // A reader that read nothing would be fast for the wrong reason. (Of
-    // several downloads in one file the reader keeps the last, here cut
-    // short by the 100000-byte limit.)
-    if (No_Size != kMaxRecords || T10CORVAN_file_ARRAY[0] == 0)
-        state.SkipWithError("the log file did not read back");
-    state.SetBytesProcessed(state.iterations() * static_cast<long>(log.size()));
+    // A reader that read nothing, or stopped short of the last download,
+    // would be fast for the wrong reason.
+    if (lastStart <= 0 || No_Size != kMaxRecords || Year_file_ARRAY[kMaxRecords - 1] == 0 ||
+        T10CORVAN_file_ARRAY[kMaxRecords - 1] == 0)
+        state.SkipWithError("the last download did not read back");
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+    const long read = static_cast<long>(bytes.size()) - (fromLastDownload ? lastStart : 0);
+    state.SetBytesProcessed(state.iterations() * read);
 }
-BENCHMARK(BM_ReadLogFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadWholeLog(benchmark::State &state) {
+    readLog(state, false);
+}
+void BM_ReadLastDownload(benchmark::State &state) {
+    readLog(state, true);
+}
+
+BENCHMARK(BM_ReadWholeLog)
+    ->Arg(100 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(5 * 1024 * 1024)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLastDownload)
+    ->Arg(100 * 1024)
+    ->Arg(1024 * 1024)
+    ->Arg(5 * 1024 * 1024)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kPort = 7;
 constexpr int kChunk = 512;
+constexpr int kLogBytes = 100000; // the day's log file, grown tick by tick
 
 void startDownload() {
     ResetProgramState();
@@ -41,12 +42,12 @@ void BM_TimerTick512(benchmark::State &state) {
     auto device = std::make_shared<MemorySerialDevice>();
     AttachMemorySerialDevice(kPort, device);
     OpenComConfig(kPort, "", 19200, 0, 8, 1, kChunk, kChunk);
-    const std::string stream = RealisticLog(kReadFileBufferSize);
+    const std::string stream = RealisticLog(kLogBytes);
 
     int logged = 0;
     startDownload();
     for (auto _ : state) {
-        if (logged + kChunk > kReadFileBufferSize) {
+        if (logged + kChunk > kLogBytes) {
             state.PauseTiming();
             folder.empty();
             startDownload();

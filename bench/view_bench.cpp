@@ -51,15 +51,11 @@ bool readAll200(benchmark::State &state) {
 
 // The reader's own steps (load the file, scan it), without the view.
 void BM_ReadOnly(benchmark::State &state) {
-    static char buffer[kReadFileBufferSize];
     const ViewBench bench;
-    const char *path = bench.path;
+    std::string bytes;
     for (auto _ : state) {
-        long size = 0;
-        GetFileInfo(path, &size);
-        std::memset(buffer, 0, sizeof buffer);
-        FileToArray(path, buffer, 0, static_cast<int>(size), 1, 0, 0, 0);
-        ScanMeasurement(buffer, size);
+        FileBytesFrom(bench.path, 0, bytes);
+        ScanMeasurement(bytes.data(), static_cast<long>(bytes.size()));
         benchmark::DoNotOptimize(T10CORVAN_file_ARRAY);
     }
     readAll200(state);

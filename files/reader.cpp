@@ -10,33 +10,34 @@
 #include "panel_ids.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
-// The file's bytes as loaded. Only the first 100000 bytes of a longer file
-// are read. The scan never looks past the bytes loaded, so a load that fails
-// counts as an empty file: no byte of an earlier file is ever scanned.
-char Read_file_buffer[kReadFileBufferSize];
+// The bytes last loaded, sized to what was read. Kept from call to call only
+// for its room: a log read after every tick would otherwise reallocate
+// megabytes each time. A failed load leaves it empty, so no byte of an
+// earlier file is ever scanned.
+std::string Read_file_bytes;
 
-long loadFile(const char *name) {
-    long size = 0;
-    GetFileInfo(name, &size);
-    if (size > kReadFileBufferSize)
-        size = kReadFileBufferSize;
-    if (size > 0 && FileToArray(name, Read_file_buffer, 0, static_cast<int>(size), 1, 0, 0, 0) < 0)
-        return 0;
-    return size;
+void readAndPlot(const char (&path)[kPathSize], long from) {
+    std::memcpy(Read_file_path, path, kPathSize);
+    Read_file_path[kPathSize - 1] = '\0';
+    SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
+    if (FileBytesFrom(Read_file_path, from, Read_file_bytes) < 0)
+        Read_file_bytes.clear();
+    ScanMeasurement(Read_file_bytes.data(), static_cast<long>(Read_file_bytes.size()));
+    RefreshMeasurementView();
 }
 
 } // namespace
 
 void ReadFileAndPlot(const char (&path)[kPathSize]) {
-    std::memcpy(Read_file_path, path, kPathSize);
-    Read_file_path[kPathSize - 1] = '\0';
-    SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
-    const long size = loadFile(Read_file_path);
-    ScanMeasurement(Read_file_buffer, size);
-    RefreshMeasurementView();
+    readAndPlot(path, 0);
+}
+
+void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart) {
+    readAndPlot(path, answerStart < 0 ? 0 : answerStart);
 }
 
 int Read_File(int, int, int event, void *, int, int) {

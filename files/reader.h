@@ -3,11 +3,20 @@
 
 #include "globals.h"
 
-// Reads the file named in `path` (a zero-terminated name in a 260-character
-// buffer; trailing spaces are not part of the name) into the series and
-// shows the path on the main panel. A missing or unreadable file yields
-// empty series.
+// Reads the last download in the file named in `path` (a zero-terminated
+// name in a 260-character buffer; trailing spaces are not part of the name)
+// into the series and shows the path on the main panel: the records after
+// the file's last count header, or the whole file when it has none. A
+// missing or unreadable file yields empty series.
 void ReadFileAndPlot(const char (&path)[kPathSize]);
+
+// As ReadFileAndPlot, but reads only the bytes from `answerStart` to the end
+// of the file: for the log file during a download, where the current
+// answer's place in the file is known and the file may hold megabytes of
+// earlier downloads. Within those bytes the last download counts, as above.
+// An `answerStart` at or past the end yields empty series (the path is still
+// shown); a negative one reads the whole file.
+void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 
 // Callback of the read-file button: asks for a ".txt" file and reads it.
 int Read_File(int panel, int control, int event, void *callbackData, int eventData1,

@@ -11,15 +11,22 @@
 //   Whole Bean                      "Who", "Gro" or "No_"
 //
 // Each pass runs the six scans in that order and takes at most one record;
-// a file gives one pass per whole 64 bytes. Values land in the slot of the
-// last record number read, so a file holding several downloads yields the
-// last of them.
+// a download gives one pass per whole 64 bytes. Values land in the slot of
+// the last record number read.
+//
+// Every download the analyser sends during a run is appended to the same log
+// file, so a file may hold hundreds of them and only the last one counts.
+// The passes therefore start at the last count header and see nothing
+// before it: the result is the last download as if it began the file,
+// however long the file has grown, and a download shorter than the one
+// before it keeps its unused slots empty.
 #include "recordscan.h"
 
 #include "helpers.h"
 #include "series.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -177,9 +184,26 @@ void clearSeries() {
 
 } // namespace
 
+long LastDownloadStart(const char *bytes, long size) {
+    if (bytes == nullptr || size <= 0)
+        return 0;
+    // One search from the end: in a long log the last header lies within
+    // the last download's few kilobytes, so the search stops there.
+    const std::string_view all(bytes, static_cast<std::size_t>(size));
+    const std::size_t marker = all.rfind("ta:");
+    if (marker == std::string_view::npos)
+        return 0;
+    // The analyser writes the header as "Data:"; its "Da" belongs to the
+    // download and counts towards its passes, as at the start of a file.
+    if (marker >= 2 && all.compare(marker - 2, 2, "Da") == 0)
+        return static_cast<long>(marker - 2);
+    return static_cast<long>(marker);
+}
+
 void ScanMeasurement(const char *bytes, long size) {
     clearSeries();
     if (bytes == nullptr || size <= 0)
         return;
-    Scanner(bytes, size > long{kReadFileBufferSize} ? long{kReadFileBufferSize} : size).run();
+    const long start = LastDownloadStart(bytes, size);
+    Scanner(bytes + start, size - start).run();
 }

@@ -1,6 +1,13 @@
 // Turning the bytes of a measurement file into the series.
 #pragma once
 
-// Scans the first `size` bytes of `bytes` (at most 100000 are looked at) and
-// fills the series and No_Size afresh. Bytes past `size` count as zero bytes.
+// Where the last download in the first `size` bytes of `bytes` begins: the
+// "Data:" of the last count header (its "ta:" when no "Da" precedes it), or
+// 0 when there is no count header.
+long LastDownloadStart(const char *bytes, long size);
+
+// Fills the series and No_Size afresh from the last download in the first
+// `size` bytes of `bytes`, scanning from LastDownloadStart to the end; bytes
+// without a count header are scanned from their start. Bytes past `size`
+// count as zero bytes.
 void ScanMeasurement(const char *bytes, long size);

@@ -6,7 +6,7 @@
 
 #include "globals.h"
 
-enum { kMaxRecords = 200, kReadFileBufferSize = 100000 };
+enum { kMaxRecords = 200 };
 
 extern char Read_file_path[kPathSize]; // the file last read; names the export
 extern int Year_file_ARRAY[kMaxRecords];

@@ -116,6 +116,47 @@ int FileToArray(const char *name, void *buffer, int dataType, int count, int gro
     return 0;
 }
 
+long FileBytesFrom(const char *name, long offset, std::string &bytes) {
+    const auto fail = [&](std::FILE *file, int error) {
+        if (file != nullptr)
+            std::fclose(file);
+        noteFailure(nativeName(name), error);
+        bytes.clear();
+        return -1L;
+    };
+    if (offset < 0)
+        return fail(nullptr, EINVAL);
+    std::FILE *file = OpenFile(name, "rb");
+    if (file == nullptr) {
+        bytes.clear();
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fileno(file), &info) != 0)
+        return fail(file, errno);
+    if (!S_ISREG(info.st_mode))
+        return fail(file, EISDIR);
+    if (::fseeko(file, static_cast<off_t>(offset), SEEK_SET) != 0)
+        return fail(file, errno);
+    // The size is only a first guess at the room needed: one byte more than
+    // it lets the first read see the end, and the loop grows the room when
+    // the file grew meanwhile (or its size tells nothing, as in /proc).
+    const long expected = info.st_size > offset ? static_cast<long>(info.st_size) - offset : 0;
+    std::size_t read = 0;
+    bytes.resize(static_cast<std::size_t>(expected) + 1);
+    for (;;) {
+        read += std::fread(bytes.data() + read, 1, bytes.size() - read, file);
+        if (read < bytes.size())
+            break;
+        bytes.resize(bytes.size() + bytes.size() / 2 + 4096);
+    }
+    if (std::ferror(file) != 0)
+        return fail(file, EIO);
+    std::fclose(file);
+    bytes.resize(read);
+    return static_cast<long>(read);
+}
+
 FILE *OpenFile(const char *name, const char *mode) {
     const std::string path = nativeName(name);
     if (path.empty() || mode == nullptr) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Current local date as MM-DD-YYYY and time as HH:MM:SS. The texts live in
 // static buffers that the next call overwrites.
@@ -32,6 +33,14 @@ int GetFileInfo(const char *name, long *size);
 // must be 0, 1, 0, 0, 0 (binary bytes, no separators).
 int FileToArray(const char *name, void *buffer, int dataType, int count, int groups, int groupOrder,
                 int layout, int fileType);
+
+// Replaces `bytes` with the file's bytes from byte `offset` to its end, as
+// many as are there while it is read: a file that grew or shrank since its
+// size was taken gives what it holds now. Returns how many bytes were read,
+// 0 when `offset` lies at or past the end. Returns negative when the file
+// cannot be opened or read, or `offset` is negative; `bytes` is then empty,
+// so nothing of an earlier load survives a failed one.
+long FileBytesFrom(const char *name, long offset, std::string &bytes);
 
 // fopen with the trailing-space rule for the name.
 FILE *OpenFile(const char *name, const char *mode);

@@ -87,20 +87,29 @@ TEST_F(Faults, DiskFillsUpMidDownload) {
     downloadThrough(120, &FolderFault::fill);
 }
 
-TEST_F(Faults, AFiveMegabyteFileIsReadToItsFirst100000Bytes) {
+TEST_F(Faults, AFiveMegabyteFileIsReadToItsEnd) {
+    // One download whose record numbers go round and round; every round has
+    // its own colour, so the slots show how far into the file the read got.
     std::string bytes = "Data:200\r\n";
-    for (int n = 1; bytes.size() < 5 * 1024 * 1024; n = n % 200 + 1) {
+    int lastTenths[201] = {};
+    for (int n = 1, round = 0; bytes.size() < 5 * 1024 * 1024; n = n % 200 + 1) {
+        const int tenths = 100 + round;
         char record[80];
         std::snprintf(record, sizeof record,
-                      "NO%03d Date:2026/12/06 Time:09:05:03 Colour on:65.3 Whole Bean  \r\n", n);
+                      "NO%03d Date:2026/12/06 Time:09:05:03 Colour on:%d.%d Whole Bean  \r\n", n,
+                      tenths / 10, tenths % 10);
         bytes += record;
+        lastTenths[n] = tenths;
+        round += n == 200;
     }
     WriteWholeFile("huge.txt", bytes);
     SetFileSelectAnswerForTesting(data() + "/huge.txt", 1);
     ASSERT_EQ(press(PANEL_READ_FILE), 0);
     EXPECT_EQ(text(PANEL_FILE_INFO), data() + "/huge.txt");
     EXPECT_EQ(No_Size, 200);
-    EXPECT_EQ(T10CORVAN_file_ARRAY[199], 653);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[0], lastTenths[1]);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[199], lastTenths[200]);
+    EXPECT_GT(lastTenths[200], 400) << "the file spans hundreds of rounds";
     EXPECT_EQ(ReadWholeFile("huge.txt").size(), bytes.size()) << "the file is left as it was";
 }
 

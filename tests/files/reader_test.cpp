@@ -5,9 +5,14 @@
 #include "program_fixture.h"
 #include "temp_folder.h"
 
+#include "panel.h"
+#include "panel_ids.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -45,6 +50,81 @@ class Reader : public ::testing::Test {
 protected:
     void SetUp() override { ResetProgramState(); }
 };
+
+// A log file as a run leaves it after `downloads` downloads, all appended to
+// one file: every download but the last has 200 records (50.0, whole bean,
+// 2021/03/09); the last has 150 of its own values and forms, dated
+// 2026/12/06; the run's closing line ends the file. 400 downloads make about
+// 5 MB.
+constexpr int kLastRecords = 150;
+
+struct GeneratedLog {
+    std::string bytes;
+    long lastStart = 0; // where the last download's "Data:" lies
+};
+
+int lastTenths(int n) {
+    return 600 + n;
+}
+int lastMinute(int n) {
+    return n / 60;
+}
+int lastSecond(int n) {
+    return n % 60;
+}
+char lastForm(int n) {
+    return n % 2 != 0 ? 'G' : 'N';
+}
+
+std::string lastRecord(int n) {
+    char value[16];
+    char time[16];
+    std::snprintf(value, sizeof value, "%d.%d", lastTenths(n) / 10, lastTenths(n) % 10);
+    std::snprintf(time, sizeof time, "10:%02d:%02d", lastMinute(n), lastSecond(n));
+    return record(n, value, lastForm(n) == 'G' ? "Ground" : "No_form", "2026/12/06", time);
+}
+
+GeneratedLog generatedLog(int downloads) {
+    std::string earlier = header("200");
+    for (int n = 1; n <= kMaxRecords; ++n)
+        earlier += record(n, "50.0");
+    GeneratedLog log;
+    log.bytes.reserve(static_cast<std::size_t>(downloads) * earlier.size());
+    for (int d = 1; d < downloads; ++d)
+        log.bytes += earlier;
+    log.lastStart = static_cast<long>(log.bytes.size());
+    log.bytes += header("150");
+    for (int n = 1; n <= kLastRecords; ++n)
+        log.bytes += lastRecord(n);
+    log.bytes += "  17:42:10  12-06-2026\n";
+    return log;
+}
+
+// "" when the series hold exactly the last download of a generated log,
+// else the first slot that differs.
+std::string differenceFromLastDownload() {
+    if (No_Size != kLastRecords)
+        return "No_Size is " + std::to_string(No_Size);
+    for (int i = 0; i < kMaxRecords; ++i) {
+        const int n = i + 1;
+        const bool filled = n <= kLastRecords;
+        const int expected[] = {filled ? 2026 : 0,
+                                filled ? 12 : 0,
+                                filled ? 6 : 0,
+                                filled ? 10 : 0,
+                                filled ? lastMinute(n) : 0,
+                                filled ? lastSecond(n) : 0,
+                                filled ? lastTenths(n) : 0,
+                                filled ? lastForm(n) : 0};
+        const int actual[] = {Year_file_ARRAY[i],      Month_file_ARRAY[i], Day_file_ARRAY[i],
+                              Hour_file_ARRAY[i],      Min_file_ARRAY[i],   Sec_file_ARRAY[i],
+                              T10CORVAN_file_ARRAY[i], Bean_file_ARRAY[i]};
+        if (!std::equal(std::begin(expected), std::end(expected), std::begin(actual)))
+            return "slot of record " + std::to_string(n) + " differs (colour " +
+                   std::to_string(T10CORVAN_file_ARRAY[i]) + ")";
+    }
+    return "";
+}
 
 TEST_F(Reader, ReadsOneRecordPerWhole64Bytes) {
     // The record alone is 64 bytes.
@@ -152,17 +232,34 @@ TEST_F(Reader, RecordNumbersWithoutSlotFillNothing) {
     EXPECT_EQ(No_Size, 3);
 }
 
-TEST_F(Reader, LongFilesAreReadToTheirFirst100000Bytes) {
+TEST_F(Reader, LongDownloadsAreReadToTheirEnd) {
     std::string bytes = header("200");
     for (int n = 1; n <= 200; ++n)
         bytes += record(n, "65.3", "Whole Bean", "2021/03/09", "07:05:59", 600);
     ASSERT_GT(bytes.size(), 100000u);
     scan(bytes);
-    // Records start every 600 bytes after the 10-byte header; the fields of
-    // records 1 to 167 lie within the first 100000 bytes.
-    const int expected = 167;
-    EXPECT_EQ(filledSlots(), expected);
-    EXPECT_EQ(Bean_file_ARRAY[expected], '\0');
+    EXPECT_EQ(filledSlots(), 200);
+    EXPECT_EQ(Bean_file_ARRAY[199], 'W');
+}
+
+TEST_F(Reader, LastDownloadGetsOnePassPerWhole64BytesFromItsHeader) {
+    // Header and two 59-byte records make 128 bytes, two passes, counted
+    // from the "D" of "Data:" as if the download began the file; one byte
+    // fewer leaves one pass. The download before it lends no passes.
+    std::string earlier = header("003");
+    for (int n = 1; n <= 3; ++n)
+        earlier += record(n, "50.0");
+    const std::string last = header("002") +
+                             record(1, "71.0", "Ground", "2021/03/09", "07:05:59", 0) +
+                             record(2, "72.0", "Ground", "2021/03/09", "07:05:59", 0);
+    ASSERT_EQ(last.size(), 128u);
+    for (const auto &[bytes, records] :
+         {std::pair{earlier + last, 2}, std::pair{earlier + last.substr(0, 127), 1}}) {
+        scan(bytes);
+        EXPECT_EQ(No_Size, 2);
+        EXPECT_EQ(filledSlots(), records) << bytes.size() << " bytes";
+        EXPECT_EQ(T10CORVAN_file_ARRAY[0], 710);
+    }
 }
 
 TEST_F(Reader, FileReadsMissingFileAsEmptyAndNeverKeepsEarlierBytes) {
@@ -191,6 +288,87 @@ TEST_F(Reader, NameWithTrailingSpacesNamesTheFileWithout) {
     ReadFileAndPlot(path);
     EXPECT_EQ(No_Size, 1);
     EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
+}
+
+TEST_F(Reader, ALogOfManyDownloadsReadsAsItsLast) {
+    TempFolder folder;
+    const std::string name = folder.file("12-06-2026.txt");
+    char path[kPathSize] = {};
+    std::strcpy(path, name.c_str());
+    std::string full = header("200");
+    for (int n = 1; n <= kMaxRecords; ++n)
+        full += record(n, "99.9");
+
+    for (const int downloads : {1, 9, 400}) {
+        const GeneratedLog log = generatedLog(downloads);
+        WriteWholeFile(name, log.bytes);
+        // Inside the download before the last, where there is one.
+        const long earlierStart = log.lastStart > 1000 ? log.lastStart - 1000 : 0;
+        const struct {
+            const char *how;
+            long from; // -1: the whole file
+        } reads[] = {
+            {"whole file", -1},
+            {"from the last download", log.lastStart},
+            {"from inside the download before", earlierStart},
+        };
+        for (const auto &read : reads) {
+            SCOPED_TRACE(std::to_string(downloads) + " downloads, " +
+                         std::to_string(log.bytes.size()) + " bytes, read " + read.how);
+            scan(full); // every slot filled beforehand, so leftovers would show
+            ASSERT_EQ(filledSlots(), kMaxRecords);
+            if (read.from < 0)
+                ReadFileAndPlot(path);
+            else
+                ReadDownloadAndPlot(path, read.from);
+            EXPECT_EQ(differenceFromLastDownload(), "");
+            EXPECT_EQ(std::string(Read_file_path), name);
+        }
+    }
+}
+
+class ReadDownload : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        log_ = generatedLog(3);
+        WriteWholeFile("12-06-2026.txt", log_.bytes);
+        std::strcpy(path_, "12-06-2026.txt");
+    }
+
+    GeneratedLog log_;
+    char path_[kPathSize] = {};
+};
+
+TEST_F(ReadDownload, AnOffsetAtOrPastTheEndReadsNothingButShowsThePath) {
+    const long size = static_cast<long>(log_.bytes.size());
+    for (const long from : {size, size + 1, size + 100000}) {
+        ReadFileAndPlot(path_);
+        ASSERT_EQ(differenceFromLastDownload(), "");
+        SetCtrlVal(mainPanel, PANEL_FILE_INFO, "");
+        ReadDownloadAndPlot(path_, from);
+        EXPECT_EQ(No_Size, 0) << from;
+        EXPECT_EQ(filledSlots(), 0) << from;
+        EXPECT_EQ(text(PANEL_FILE_INFO), "12-06-2026.txt") << from;
+    }
+}
+
+TEST_F(ReadDownload, AnOffsetPastTheLastHeaderReadsOnFromThere) {
+    // No header among the bytes read: they are scanned from their start, so
+    // records 101 to 150 come back and no count does.
+    const long from = log_.lastStart + 10 + 100 * 64;
+    ASSERT_EQ(log_.bytes.compare(static_cast<std::size_t>(from), 5, "NO101"), 0);
+    ReadDownloadAndPlot(path_, from);
+    EXPECT_EQ(No_Size, 0);
+    EXPECT_EQ(filledSlots(), 50);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[99], 0);
+    EXPECT_EQ(T10CORVAN_file_ARRAY[100], lastTenths(101));
+    EXPECT_EQ(T10CORVAN_file_ARRAY[149], lastTenths(150));
+}
+
+TEST_F(ReadDownload, ANegativeOffsetReadsTheWholeFile) {
+    ReadDownloadAndPlot(path_, -5);
+    EXPECT_EQ(differenceFromLastDownload(), "");
 }
 
 } // namespace

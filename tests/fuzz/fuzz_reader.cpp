@@ -42,16 +42,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // What the markers promise: no pass under 64 bytes, no count without
     // "ta:", nothing stored without a record number "NO" to give it a slot.
+    // Only the last download counts: nothing before its header is read.
     if (bytes.size() < 64)
         Require(seriesEmpty(scanned) && scanned.count == 0, "a file under 64 bytes yields nothing");
-    if (!holds(bytes.substr(0, kReadFileBufferSize), "ta:"))
+    if (!holds(bytes, "ta:"))
         Require(scanned.count == 0, "no count without \"ta:\"");
-    if (!holds(bytes.substr(0, kReadFileBufferSize), "NO"))
-        Require(seriesEmpty(scanned), "no values without a record number");
+    const std::size_t lastHeader = bytes.rfind("ta:");
+    if (!holds(bytes.substr(lastHeader == std::string_view::npos ? 0 : lastHeader), "NO"))
+        Require(seriesEmpty(scanned), "no values without a record number after the last header");
+    if (bytes.size() - LastDownloadStart(bytes.data(), static_cast<long>(bytes.size())) < 64)
+        Require(seriesEmpty(scanned) && scanned.count == 0,
+                "a last download under 64 bytes yields nothing");
 
     WriteWholeFile(path, std::string(bytes));
     ReadFileAndPlot(path);
     Require(TakeSeries() == scanned, "reading the file gives what scanning its bytes gave");
     Require(std::strcmp(Read_file_path, path) == 0, "the file read is remembered for the export");
+
+    // From where the last download begins, the file reads the same.
+    ReadDownloadAndPlot(path, LastDownloadStart(bytes.data(), static_cast<long>(bytes.size())));
+    Require(TakeSeries() == scanned, "reading from the last download gives the whole file's");
     return 0;
 }

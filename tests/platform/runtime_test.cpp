@@ -73,4 +73,52 @@ TEST(Files, NamesLoseTheirTrailingSpacesAndSizesAreReported) {
     EXPECT_LT(FileToArray(padded.c_str(), bytes, 0, 12, 1, 0, 0, 0), 0) << "fewer bytes than asked";
 }
 
+TEST(Files, BytesFromAnOffsetAreWhatTheFileHoldsThere) {
+    TempFolder folder;
+    WriteWholeFile(folder.file("05-13-2021.txt"), "0123456789");
+    const std::string padded = folder.file("05-13-2021.txt  ");
+    const struct {
+        std::string name;
+        long offset;
+        long status; // negative: failed
+        const char *bytes;
+    } cases[] = {
+        {padded, 0, 10, "0123456789"}, {padded, 7, 3, "789"},
+        {padded, 10, 0, ""},           {padded, 11, 0, ""},
+        {padded, -1, -1, ""},          {folder.file("missing.txt"), 0, -1, ""},
+        {folder.path(), 0, -1, ""}, // a folder is not a file
+    };
+    for (const auto &c : cases) {
+        std::string bytes = "left from an earlier load";
+        const long status = FileBytesFrom(c.name.c_str(), c.offset, bytes);
+        SCOPED_TRACE(c.name + " from " + std::to_string(c.offset));
+        if (c.status < 0)
+            EXPECT_LT(status, 0);
+        else
+            EXPECT_EQ(status, c.status);
+        EXPECT_EQ(bytes, c.bytes);
+    }
+}
+
+TEST(Files, BytesFromAnOffsetAreSizedToWhatIsThere) {
+    // The load before leaves a longer text in the buffer; none of it stays.
+    TempFolder folder;
+    std::string big(300000, 'x');
+    big.replace(299990, 10, "0123456789");
+    WriteWholeFile(folder.file("big.txt"), big);
+    std::string bytes;
+    EXPECT_EQ(FileBytesFrom(folder.file("big.txt").c_str(), 0, bytes), 300000);
+    EXPECT_EQ(bytes, big);
+    EXPECT_EQ(FileBytesFrom(folder.file("big.txt").c_str(), 299995, bytes), 5);
+    EXPECT_EQ(bytes, "56789");
+
+    // /proc gives its files a size of 0, yet they have content: a read that
+    // stopped at the size taken would come back empty.
+    long size = -1;
+    if (GetFileInfo("/proc/self/status", &size) != 1 || size != 0)
+        GTEST_SKIP() << "no /proc here";
+    ASSERT_GT(FileBytesFrom("/proc/self/status", 0, bytes), 0);
+    EXPECT_EQ(bytes.rfind("Name:", 0), 0u);
+}
+
 } // namespace

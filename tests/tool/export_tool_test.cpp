@@ -148,6 +148,30 @@ TEST_F(ExportTool, WritesTheWorkbookTheExportButtonWrites) {
     }
 }
 
+// A run appends every download to the same log file: after 400 downloads of
+// 200 records (about 5 MB), the five-record download at the end is the one
+// exported.
+TEST(ExportToolLongLog, ExportsTheLastDownloadOnly) {
+    std::string earlier = "Data:200\r\n";
+    for (int n = 1; n <= 200; ++n)
+        earlier += record(n, "50.0", "Ground", "06:00:00");
+    std::string log;
+    for (int d = 0; d < 400; ++d)
+        log += earlier;
+    log += logFile();
+    TempFolder folder;
+    WriteWholeFile(folder.file("05-13-2021.txt"), log);
+
+    const ToolRun run = runTool(folder.path(), {"05-13-2021.txt"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "05-13-2021.txt: 5 records -> 05-13-2021.xls\n");
+    const FreexlBook book = readWithFreexl(folder.file("05-13-2021.xls"));
+    ASSERT_EQ(book.error, "");
+    EXPECT_EQ(book.rows, 1u + kAnnounced);
+    EXPECT_EQ(book.cells.at({1, 3}).text, "65.3");
+    EXPECT_EQ(book.cells.at({5, 3}).text, "102.7");
+}
+
 // A line of `err` that names `name` and gives `reason`.
 bool reported(const std::string &err, const std::string &name, const std::string &reason) {
     std::istringstream lines(err);
