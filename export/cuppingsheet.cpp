@@ -7,6 +7,7 @@
 #include "format.h"
 #include "panel.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,17 @@ void copyText(char *target, std::size_t size, const char *path, int from, int to
     for (int i = from; i < to && length + 1 < size && path[i] != '\0'; ++i)
         target[length++] = path[i];
     target[length] = '\0';
+}
+
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+bool isTxtEnding(const char *at) {
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    return at[0] == '.' && lower(at[1]) == 't' && lower(at[2]) == 'x' && lower(at[3]) == 't';
 }
 
 bool writeText(VARIANT *holder, int row, int column, const char *text) {
@@ -78,43 +90,50 @@ bool openRange() {
     return Excel_RangeActivate(EXCEL_Range, &EXCEL_ErrorInfo, nullptr) >= 0;
 }
 
-HRESULT save(const char *saveBase) {
-    char saveName[kPathSize] = {};
-    if (std::strlen(saveBase) + sizeof kSaveExtension > sizeof saveName) {
+HRESULT save(const ExportNames &names) {
+    if (names.workbook[0] == '\0') {
         char message[kPathSize + 200] = {};
         Fmt(message,
             "The cupping sheet was not saved: the name %s%s is longer than %d bytes. "
             "Read the file from a shorter path and export again.",
-            saveBase, kSaveExtension, kPathSize - 1);
+            names.saveBase, kSaveExtension, kPathSize - 1);
         ShowOperatorMessage("Cupping sheet not saved", message);
         return CAE_SAVE_FAILED;
     }
-    Fmt(saveName, "%s%s", saveBase, kSaveExtension);
-    CA_VariantSetCString(&EXCEL_SaveName, saveName);
+    CA_VariantSetCString(&EXCEL_SaveName, names.workbook);
     const VARIANT missing = CA_DefaultValueVariant();
     return Excel_WorkbookSaveAs(EXCEL_Workbook, nullptr, EXCEL_SaveName, missing, missing, missing,
                                 missing, missing, 1, missing, missing, missing, missing);
 }
 
-HRESULT writeAndSave(VARIANT *block, const char *saveBase) {
+HRESULT writeAndSave(VARIANT *block, const ExportNames &names) {
     if (!openRange() || !writeHeader(&block[0]))
         return -1;
     for (int n = 0; n < No_Size; ++n)
         writeRecord(&block[0], n);
-    return save(saveBase);
+    return save(names);
 }
 
 } // namespace
 
 PathSplit SplitReadFilePath(const char (&path)[kPathSize]) {
+    // Only the path's own text counts: not the bytes after its terminating
+    // zero (left there by a longer path read before), nor the spaces a
+    // day-log name is padded with.
+    int length = static_cast<int>(strnlen(path, kPathSize));
+    while (length > 0 && path[length - 1] == ' ')
+        --length;
     PathSplit split{0, 0};
-    for (int i = 0; i + 4 <= kPathSize; ++i) {
-        if (std::memcmp(path + i, "_APP", 4) == 0) {
+    const int end = length - 4;
+    // The file name's own ending, in any case, since the file dialog matches
+    // "*.txt" regardless of case; a folder named like "old.txt" is no ending.
+    // A name that is nothing but the ending would give a hidden ".xls".
+    if (end < 1 || !isTxtEnding(path + end) || isSeparator(path[end - 1]))
+        return split;
+    split.end = end;
+    for (int i = 0; i + 4 <= end; ++i) {
+        if (std::memcmp(path + i, "_APP", 4) == 0)
             split.start = i + 5; // after "_APP" and the folder separator that follows it
-        } else if (std::memcmp(path + i, ".txt", 4) == 0) {
-            split.end = i;
-            break;
-        }
     }
     return split;
 }
@@ -124,6 +143,9 @@ ExportNames ExportNamesFor(const char (&path)[kPathSize]) {
     ExportNames names{};
     copyText(names.saveBase, sizeof names.saveBase, path, 0, split.end);
     copyText(names.sheetName, sizeof names.sheetName, path, split.start, split.end);
+    if (names.saveBase[0] != '\0' &&
+        std::strlen(names.saveBase) + sizeof kSaveExtension <= sizeof names.workbook)
+        Fmt(names.workbook, "%s%s", names.saveBase, kSaveExtension);
     return names;
 }
 
@@ -149,6 +171,10 @@ int Record_Data() {
     Excel_WorksheetActivate(EXCEL_Worksheet, nullptr);
 
     const ExportNames names = ExportNamesFor(Read_file_path);
+    // Without a ".txt" ending there is nothing to name the workbook after;
+    // the callers tell the operator before they get here.
+    if (names.saveBase[0] == '\0')
+        return CAE_INVALID_ARGUMENT;
     // The spreadsheet cuts a long name and refuses one it cannot use; the
     // sheet then keeps its default name.
     Excel_SetProperty(EXCEL_Worksheet, nullptr, Excel_WorksheetName, names.sheetName);
@@ -158,7 +184,7 @@ int Record_Data() {
     if (block == nullptr)
         ShowOperatorMessage("Cupping sheet not saved", "There was not enough memory to export.");
     else
-        saved = writeAndSave(block, names.saveBase);
+        saved = writeAndSave(block, names);
 
     for (int i = 0; block != nullptr && i < kValueHolders; ++i)
         CA_VariantClear(&block[i]);

@@ -5,7 +5,8 @@
 //
 // The worksheet is named after the file last read (the part after the
 // "_APP" folder, up to ".txt") and the workbook saved as that path with
-// ".xls" in place of ".txt".
+// ".xls" in place of ".txt". A file whose name does not end in ".txt" gives
+// no names, and nothing is saved for it.
 #pragma once
 
 #include "globals.h"
@@ -15,27 +16,34 @@ extern VARIANT EXCEL_RangeAddress; // the writing range's address, within one ex
 extern VARIANT EXCEL_SaveName;     // the workbook's file name, within one export
 extern ERRORINFO EXCEL_ErrorInfo;  // filled by the cell writes; nothing reads it
 
-// Writes the sheet into the workbook Open_Excel added, and saves it. Returns
-// 0 when the workbook was saved and a negative status when nothing was saved.
+// Writes the sheet into the workbook Open_Excel added, and saves it over
+// whatever file has the workbook's name (the callers ask first). Returns 0
+// when the workbook was saved and a negative status when nothing was saved.
 // A save that fails, or a name too long to save under, is shown to the
-// operator; a spreadsheet that refuses the range or a header cell is not
-// (the export button, like the spreadsheet, says nothing then).
+// operator; a spreadsheet that refuses the range or a header cell is not,
+// nor a path with no ".txt" ending, which the callers refuse themselves.
 int Record_Data();
 
 // Where the path of the file last read splits into the save base (its first
 // `end` characters) and the worksheet name (characters `start` to end - 1).
+// Only the path's text up to its terminating zero counts, less the trailing
+// spaces of a padded day-log name. `end` is where the file name's ".txt"
+// ending begins, in any case; 0 when there is no such ending or nothing
+// before it in the file name. `start` is past the last "_APP" before `end`
+// and the separator that follows it, 0 when there is none.
 struct PathSplit {
     int start;
     int end;
 };
 PathSplit SplitReadFilePath(const char (&path)[kPathSize]);
 
-// The names an export takes from `path`: the save base (the workbook is saved
-// as the base and ".xls") and the worksheet name, each a text that ends at
-// the path's terminating zero if the split reaches past it.
+// The names an export takes from `path`: the save base and the worksheet
+// name, both "" when the path has no ".txt" ending, and the workbook's file
+// name (the base and ".xls"), "" too when it would not fit in a path.
 struct ExportNames {
     char saveBase[kPathSize];
     char sheetName[kPathSize];
+    char workbook[kPathSize];
 };
 ExportNames ExportNamesFor(const char (&path)[kPathSize]);
 

@@ -1,8 +1,9 @@
 // The export button: one cupping-sheet workbook per press.
 //
-// SAVE_DATA starts a spreadsheet application object, has Record_Data write
-// and save the sheet, and releases every object handle again; the handles
-// live only within one export and are 0 between exports.
+// SAVE_DATA asks before replacing a workbook, starts a spreadsheet
+// application object, has Record_Data write and save the sheet, and releases
+// every object handle again; the handles live only within one export and are
+// 0 between exports.
 #pragma once
 
 #include "spreadsheet.h"
@@ -14,7 +15,10 @@ extern CAObjHandle EXCEL_Sheets;    // the sheets of that workbook
 extern CAObjHandle EXCEL_Worksheet; // its first worksheet (Record_Data)
 extern CAObjHandle EXCEL_Range;     // the writing range (Record_Data, released there)
 
-// Callback of the export button.
+// Callback of the export button. It refuses, saying so in the status line
+// and leaving the buttons as they were, when the file last read has no
+// ".txt" ending to name the workbook after, and when a workbook of that name
+// exists and the operator does not choose to replace it.
 int SAVE_DATA(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);
 

@@ -101,6 +101,7 @@ TEST_F(Export, ThreeRecordsWithTheSheetsTexts) {
                             "Date:2026/12/06 Time:09:05:03 Colour on:123.4 Ground",
                             "Date:2026/12/06 Time:23:59:59 Colour on:999.9 No_form"},
                            3));
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, "100%");
     readAndExport("05-13-2021.txt   ");
     expectWorkbook("05-13-2021.xls",
                    expectedSheet("05-13-2021", {{"2026/1/2", "0:0:0", "0.5", "Whole Bean"},
@@ -109,6 +110,8 @@ TEST_F(Export, ThreeRecordsWithTheSheetsTexts) {
     expectAllHandlesReleased();
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
     EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+    EXPECT_EQ(LastConfirmQuestionForTesting(), "") << "no workbook was there to replace";
+    EXPECT_EQ(text(PANEL_MESSAGE), "100%") << "the status line is not the export's";
 }
 
 TEST_F(Export, TwoHundredRecordsAndAnEmptyMeasurement) {
@@ -137,11 +140,94 @@ TEST_F(Export, TwoHundredRecordsAndAnEmptyMeasurement) {
 
 TEST_F(Export, EveryExportStartsItsOwnApplication) {
     WriteWholeFile("a.txt", logFile({}, 0));
+    SetConfirmAnswerForTesting(1); // the second export replaces the first one's workbook
     const int before = SpreadsheetApplicationsCreatedForTesting();
     readAndExport("a.txt");
     readAndExport("a.txt");
     EXPECT_EQ(SpreadsheetApplicationsCreatedForTesting(), before + 2);
     expectAllHandlesReleased();
+}
+
+// The cuppers' scores live in the exported workbook: a second export of
+// the same log replaces it only when the operator answers Yes. No, and no
+// answer at all, keep it byte for byte and start no spreadsheet.
+TEST_F(Export, AnExistingWorkbookIsReplacedOnlyOnYes) {
+    WriteWholeFile("12-06-2026.txt",
+                   logFile({"Date:2026/12/06 Time:09:05:03 Colour on:65.3 Ground"}, 1));
+    const std::string scored = "the cuppers' scores";
+    WriteWholeFile("12-06-2026.xls", scored);
+    const struct {
+        int answer;
+        bool replaced;
+    } answers[] = {{0, false}, {-1, false}, {1, true}};
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.answer);
+        SetConfirmAnswerForTesting(a.answer);
+        SetCtrlAttribute(mainPanel, PANEL_COM_PORT, ATTR_DIMMED, 1);
+        const int applications = SpreadsheetApplicationsCreatedForTesting();
+        readAndExport("12-06-2026.txt  "); // as the receive path passes the day-log name
+        EXPECT_EQ(LastConfirmQuestionForTesting(),
+                  "A workbook named 12-06-2026.xls already exists. Replace it?");
+        if (a.replaced) {
+            expectWorkbook("12-06-2026.xls",
+                           expectedSheet("12-06-2026", {{"2026/12/6", "9:5:3", "65.3", "Ground"}}));
+            EXPECT_EQ(text(PANEL_MESSAGE), "The cupping sheet was saved as 12-06-2026.xls.")
+                << "the earlier refusal is not left standing";
+            EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+            EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+        } else {
+            EXPECT_EQ(ReadWholeFile("12-06-2026.xls"), scored);
+            EXPECT_EQ(text(PANEL_MESSAGE),
+                      "The cupping sheet was not saved; 12-06-2026.xls was kept.");
+            EXPECT_EQ(SpreadsheetApplicationsCreatedForTesting(), applications);
+            EXPECT_FALSE(dimmed(PANEL_SAVE_DATA)) << "left to export again";
+            EXPECT_TRUE(dimmed(PANEL_COM_PORT)) << "the buttons are left as they were";
+        }
+        expectAllHandlesReleased();
+    }
+}
+
+// The file dialog picks "*.txt" in any case; a folder named like a log file
+// is not the file's ending; a file with no ending is refused outright.
+TEST_F(Export, TheLogsOwnEndingNamesTheWorkbook) {
+    const std::string log = logFile({"Date:2026/12/06 Time:09:05:03 Colour on:65.3 Ground"}, 1);
+    const Row row{"2026/12/6", "9:5:3", "65.3", "Ground"};
+    std::filesystem::create_directories("Lab_APP");
+    std::filesystem::create_directories("old.txt.d");
+    const struct {
+        const char *log;
+        const char *workbook;
+        const char *sheet;
+    } cases[] = {
+        {"12-06-2026.TXT", "12-06-2026.xls", "12-06-2026"},
+        {"Lab_APP/12-06-2026.Txt", "Lab_APP/12-06-2026.xls", "12-06-2026"},
+        {"old.txt.d/12-06-2026.txt", "old.txt.d/12-06-2026.xls", "Sheet1"}, // '/' is refused
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.log);
+        WriteWholeFile(c.log, log);
+        readAndExport(c.log);
+        expectWorkbook(c.workbook, expectedSheet(c.sheet, {row}));
+    }
+    EXPECT_FALSE(std::filesystem::exists(".xls"));
+    EXPECT_FALSE(std::filesystem::exists("old.xls"));
+}
+
+TEST_F(Export, ALogWithNoTxtEndingIsRefused) {
+    WriteWholeFile("12-06-2026.log",
+                   logFile({"Date:2026/12/06 Time:09:05:03 Colour on:65.3 Ground"}, 1));
+    SetCtrlAttribute(mainPanel, PANEL_COM_PORT, ATTR_DIMMED, 1);
+    const int applications = SpreadsheetApplicationsCreatedForTesting();
+    readAndExport("12-06-2026.log");
+    EXPECT_EQ(No_Size, 1) << "the file was read";
+    EXPECT_EQ(text(PANEL_MESSAGE),
+              "The cupping sheet was not saved: 12-06-2026.log does not end in "
+              "\".txt\", so there is no name to save the workbook under.");
+    EXPECT_EQ(SpreadsheetApplicationsCreatedForTesting(), applications);
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA));
+    EXPECT_TRUE(dimmed(PANEL_COM_PORT));
+    for (const auto &entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename(), "12-06-2026.log") << "nothing else is written";
 }
 
 TEST_F(Export, ClearObjHandleIgnoresNothingToClear) {

@@ -1,5 +1,6 @@
 // Where an export saves and how it names the worksheet, from the path of
-// the file last read (a 260-character buffer, bytes after its end included).
+// the file last read (a 260-character buffer that may hold bytes of an
+// earlier path after its terminating zero).
 #include "cuppingsheet.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ struct Path {
 TEST(ExportNames, FromThePathOfTheFileLastRead) {
     struct Case {
         Path path;
-        const char *saveBase;
+        const char *saveBase; // the workbook is this and ".xls", none when ""
         const char *sheetName;
     };
     const Case cases[] = {
@@ -30,15 +31,38 @@ TEST(ExportNames, FromThePathOfTheFileLastRead) {
         {Path("/lab/Kesto_APP/old_APP/05-13-2021I.txt"), "/lab/Kesto_APP/old_APP/05-13-2021I",
          "05-13-2021I"},
         {Path("/lab/logs/05-13-2021.txt"), "/lab/logs/05-13-2021", "/lab/logs/05-13-2021"},
+        // The ending in any case, as the file dialog matches it.
+        {Path("12-06-2026.TXT"), "12-06-2026", "12-06-2026"},
+        {Path("12-06-2026.Txt"), "12-06-2026", "12-06-2026"},
+        {Path("/lab/logs/MEASURE.TXT"), "/lab/logs/MEASURE", "/lab/logs/MEASURE"},
+        {Path("/Cupping_APP/12-06-2026.TXT"), "/Cupping_APP/12-06-2026", "12-06-2026"},
+        // Day-log names padded with spaces to 17 characters.
         {Path("05-13-2021II.txt "), "05-13-2021II", "05-13-2021II"},
-        {Path("/lab/logs/MEASURE.TXT"), "", ""},
-        {Path("/lab/new", "/lab/older-name.txt"), "/lab/new", "/lab/new"},
-        {Path("/x_APP", "/x_APP/long-name.txt"), "/x_APP", "long-name"},
+        {Path("12-06-2026I.txt  "), "12-06-2026I", "12-06-2026I"},
+        {Path("12-06-2026.TXT   "), "12-06-2026", "12-06-2026"},
+        // A folder named like a log file does not end the name.
+        {Path("/a.txt/12-06-2026.txt"), "/a.txt/12-06-2026", "/a.txt/12-06-2026"},
+        {Path("/data/old.txt.d/12-06-2026.txt"), "/data/old.txt.d/12-06-2026",
+         "/data/old.txt.d/12-06-2026"},
+        {Path("/x/Lab_APP/a.TXT/12-06-2026.txt"), "/x/Lab_APP/a.TXT/12-06-2026",
+         "a.TXT/12-06-2026"},
+        // No ".txt" ending of the file name's own: no names.
+        {Path("/lab/logs/12-06-2026"), "", ""},
+        {Path("/a.txt/notes.log"), "", ""},
+        {Path("12-06-2026.txt.bak"), "", ""},
+        {Path("/lab/.txt"), "", ""},
+        {Path(".TXT"), "", ""},
+        {Path(""), "", ""},
+        // Bytes after the terminating zero, left by a longer path, do not count.
+        {Path("/lab/new", "/lab/older-name.txt"), "", ""},
+        {Path("/x_APP", "/x_APP/long-name.txt"), "", ""},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.bytes);
         const ExportNames names = ExportNamesFor(c.path.bytes);
-        EXPECT_STREQ(names.saveBase, c.saveBase) << c.path.bytes;
-        EXPECT_STREQ(names.sheetName, c.sheetName) << c.path.bytes;
+        EXPECT_STREQ(names.saveBase, c.saveBase);
+        EXPECT_STREQ(names.sheetName, c.sheetName);
+        EXPECT_EQ(names.workbook, *c.saveBase == '\0' ? "" : std::string(c.saveBase) + ".xls");
     }
 }
 
@@ -46,6 +70,8 @@ TEST(ExportNames, ScanStopsWhereFourCharactersStillFit) {
     Path atTheEnd(std::string(256, 'a'));
     std::memcpy(atTheEnd.bytes + 256, ".txt", 4);
     EXPECT_EQ(SplitReadFilePath(atTheEnd.bytes).end, 256);
+    EXPECT_STREQ(ExportNamesFor(atTheEnd.bytes).workbook, "")
+        << "a workbook name that cannot fit a path is not made";
 }
 
 TEST(CellTexts, AsTheSheetShowsThem) {

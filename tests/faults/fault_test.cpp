@@ -141,6 +141,7 @@ TEST_F(Faults, SaveIntoAReadOnlyFolderTellsTheOperator) {
     SetFileSelectAnswerForTesting("12-06-2026.txt", 1);
     ASSERT_EQ(press(PANEL_READ_FILE), 0);
     fault_->makeReadOnly();
+    SetConfirmAnswerForTesting(1); // replace it: the folder refuses the new one
     SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
     ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
     EXPECT_NE(LastOperatorMessageForTesting().find("12-06-2026.xls"), std::string::npos)

@@ -20,6 +20,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,20 +30,27 @@
 
 namespace {
 
-// The save base ends where the first ".txt" begins (0 when there is none);
-// the sheet name starts past "_APP" and its separator, the last "_APP" before
-// that end. Zero bytes are compared like any other.
+// The save base ends where the file name's own ".txt" ending begins, in any
+// case; only the path's text counts (up to its first zero byte, without the
+// spaces that pad a day-log name), and a file name that is nothing but the
+// ending, or has none, gives 0. The sheet name starts past the last "_APP"
+// before that end and its separator.
 void checkSplit(FuzzedDataProvider &input) {
     char path[kPathSize] = {};
     const std::string bytes = input.ConsumeBytesAsString(kPathSize);
     std::memcpy(path, bytes.data(), bytes.size());
     const PathSplit split = SplitReadFilePath(path);
 
-    const std::string_view whole(path, kPathSize);
-    const std::size_t dot = whole.find(".txt");
-    const std::size_t app = whole.substr(0, dot).rfind("_APP");
-    Require(split.end == (dot == std::string_view::npos ? 0 : static_cast<int>(dot)),
-            "the save base ends at the first \".txt\"");
+    std::string_view text(path, strnlen(path, kPathSize));
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    const std::string_view fileName = text.substr(text.find_last_of("/\\") + 1);
+    std::string ending(fileName.substr(fileName.size() < 4 ? 0 : fileName.size() - 4));
+    std::transform(ending.begin(), ending.end(), ending.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t end = fileName.size() > 4 && ending == ".txt" ? text.size() - 4 : 0;
+    const std::size_t app = text.substr(0, end).rfind("_APP");
+    Require(split.end == static_cast<int>(end), "the save base ends at the file name's \".txt\"");
     Require(split.end >= 0 && split.end <= kPathSize - 4, "the save base ends within the path");
     Require(split.start == (app == std::string_view::npos ? 0 : static_cast<int>(app) + 5),
             "the sheet name starts after the last \"_APP\" and its separator");
@@ -131,9 +139,9 @@ void checkWholeExport(FuzzedDataProvider &input) {
     Require(LiveSpreadsheetHandlesForTesting() == 0, "an export leaves no handle behind");
     Require(LiveSpreadsheetObjectsForTesting() == 0, "an export leaves no application behind");
 
-    // The save name is the path up to ".txt" (or up to a zero byte before).
+    // The save name is the path up to its ".txt" ending; none without one.
     const int end = SplitReadFilePath(Read_file_path).end;
-    const std::string base(Read_file_path, strnlen(Read_file_path, static_cast<std::size_t>(end)));
+    const std::string base(Read_file_path, static_cast<std::size_t>(end));
     if (!base.empty() && base.size() + 4 < kPathSize)
         requireSheetWritten(base + ".xls");
     EmptyFuzzFolder();

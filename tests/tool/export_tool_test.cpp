@@ -116,6 +116,7 @@ TEST_F(ExportTool, WritesTheWorkbookTheExportButtonWrites) {
         {"05-13-2021.txt", false, "05-13-2021"},
         {"Kesto_APP/05-14-2021II.txt", false, "05-14-2021II"}, // named after the part behind _APP
         {"logs/05-15-2021.txt", true, "Sheet1"}, // a name with '/' is refused, the default stays
+        {"05-16-2021.TXT", false, "05-16-2021"}, // the ending in any case
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -231,6 +232,30 @@ TEST(ExportToolFailures, ReportsEachBadFileAndExportsTheOthers) {
         << "notes.log must not become a nameless workbook";
 }
 
+// Cuppers fill the exported sheet in: a workbook already there is kept and
+// reported unless --force is given, and the other files are exported.
+TEST(ExportToolFailures, KeepsAnExistingWorkbookUnlessForced) {
+    TempFolder folder;
+    placeLog(folder.file("05-13-2021.txt"));
+    placeLog(folder.file("05-14-2021.txt"));
+    const std::string scored = "the cuppers' scores";
+    WriteWholeFile(folder.file("05-13-2021.xls"), scored);
+
+    const ToolRun kept = runTool(folder.path(), {"05-13-2021.txt", "05-14-2021.txt"});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.out, "05-14-2021.txt: 5 records -> 05-14-2021.xls\n");
+    EXPECT_EQ(kept.err, "kesto-export: 05-13-2021.txt: 05-13-2021.xls already exists and was "
+                        "kept; give --force to replace it\n");
+    EXPECT_EQ(ReadWholeFile(folder.file("05-13-2021.xls")), scored);
+    EXPECT_TRUE(exported(folder.file("05-14-2021.xls")));
+
+    const ToolRun forced = runTool(folder.path(), {"05-13-2021.txt", "--force", "05-14-2021.txt"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.out, "05-13-2021.txt: 5 records -> 05-13-2021.xls\n"
+                          "05-14-2021.txt: 5 records -> 05-14-2021.xls\n");
+    EXPECT_TRUE(exported(folder.file("05-13-2021.xls")));
+}
+
 // Permissions do not stop root, so as root the tool runs as nobody: the log
 // folders then belong to someone else, as on a lab's shared drive.
 std::vector<std::string> asUnprivilegedUser() {
@@ -276,7 +301,7 @@ TEST(ExportToolCommandLine, HelpAndWrongUse) {
         std::string err; // a part of standard error
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: kesto-export", ""},
+        {{"--help"}, 0, "Usage: kesto-export [--force] [--] LOGFILE...", ""},
         {{"05-13-2021.txt", "-h"}, 0, "Exit status", ""},
         {{}, 2, "", "no log file named"},
         {{"--bogus", "-dashed.txt"}, 2, "", "unknown option --bogus"},

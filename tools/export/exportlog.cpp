@@ -27,7 +27,7 @@ std::string unreadableReason(const char *path) {
 
 } // namespace
 
-LogExport ExportLogFile(const std::string &path) {
+LogExport ExportLogFile(const std::string &path, bool replace) {
     LogExport result;
     if (path.size() >= kPathSize) {
         result.problem = path + ": the path is longer than " + std::to_string(kPathSize - 1) +
@@ -38,15 +38,19 @@ LogExport ExportLogFile(const std::string &path) {
     std::memcpy(buffer, path.data(), path.size());
     const ExportNames names = ExportNamesFor(buffer);
     result.workbook = std::string(names.saveBase) + ".xls";
-    // Without ".txt" the export's name rule leaves no base, and the workbook
-    // would land in the current folder as ".xls".
+    // Without a ".txt" ending the export has nothing to name the workbook after.
     if (names.saveBase[0] == '\0') {
-        result.problem =
-            path + ": not a log file (the name holds no \".txt\" for \".xls\" to replace)";
+        result.problem = path + ": not a log file (the name does not end in \".txt\")";
         return result;
     }
     if (result.problem = unreadableReason(buffer); !result.problem.empty())
         return result;
+    // Cuppers fill the exported sheet in: a workbook already there is theirs.
+    if (!replace && GetFileInfo(result.workbook.c_str(), nullptr) == 1) {
+        result.problem = path + ": " + result.workbook +
+                         " already exists and was kept; give --force to replace it";
+        return result;
+    }
 
     ReadFileAndPlot(buffer);
     result.records = No_Size;

@@ -12,7 +12,9 @@ struct LogExport {
     std::string problem;  // why nothing was written, naming the file; "" when saved
 };
 
-// Exports the log file at `path`. A path the reader cannot hold, a file that
-// cannot be read and a workbook that cannot be written each give a problem;
-// the program-wide series and export handles are left ready for the next file.
-LogExport ExportLogFile(const std::string &path);
+// Exports the log file at `path`. A path the reader cannot hold or without a
+// ".txt" ending (in any case), a file that cannot be read, a workbook that
+// already exists while `replace` is false, and a workbook that cannot be
+// written each give a problem; the program-wide series and export handles
+// are left ready for the next file.
+LogExport ExportLogFile(const std::string &path, bool replace);
