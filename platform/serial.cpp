@@ -186,6 +186,14 @@ int GetInQLen(int port) {
     return std::min(waiting, open->inputQueueSize);
 }
 
+int FlushInQ(int port) {
+    int status = 0;
+    Port *open = openPort(port, &status);
+    if (open == nullptr)
+        return status;
+    return endpointResult(*open, open->endpoint->discardInput());
+}
+
 int ComRd(int port, char *buffer, int count) {
     int status = 0;
     Port *open = openPort(port, &status);

@@ -46,6 +46,9 @@ int ComWrtByte(int port, int byte);
 // Number of bytes waiting, never more than the input queue size given to
 // OpenComConfig: bytes beyond it stay queued for a later call.
 int GetInQLen(int port);
+// Discards every byte that has arrived and not been read, those beyond the
+// input queue size too; bytes arriving afterwards are kept. Returns 0.
+int FlushInQ(int port);
 // Reads up to `count` bytes, waiting up to the time-out for those that have
 // not arrived yet; returns the number read, fewer when the time-out ran out.
 // After the device has hung up, bytes that arrived before are still read;

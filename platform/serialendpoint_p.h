@@ -28,6 +28,8 @@ public:
     virtual int open(const LineSettings &settings) = 0;
     // Every byte that has arrived and not been read yet, or a negative code.
     virtual int bytesWaiting() = 0;
+    // Drops those bytes: 0, or a negative code.
+    virtual int discardInput() = 0;
     // Up to `count` (> 0) bytes, waiting up to `timeoutMs` for them: the
     // number read, or a negative code when none could be read.
     virtual int read(char *buffer, int count, int timeoutMs) = 0;

@@ -3,7 +3,9 @@
 // Each chunk of the device is one arrival: a query reports the front chunk
 // and a read takes from it alone, so a test decides exactly how the bytes
 // are cut, as no pseudo-terminal can. An empty chunk stands for one query
-// that finds nothing; that query removes it.
+// that finds nothing; that query removes it. Chunks in `afterWrite` are the
+// device's answer: they arrive with the next write, so a flush before it
+// spares them.
 
 #include <algorithm>
 #include <cstring>
@@ -44,6 +46,11 @@ public:
         return static_cast<int>(chunks.front().size());
     }
 
+    int discardInput() override {
+        device_->chunks.clear();
+        return 0;
+    }
+
     int read(char *buffer, int count, int) override {
         auto &chunks = device_->chunks;
         if (chunks.empty())
@@ -59,6 +66,9 @@ public:
 
     int write(const char *bytes, int count, int) override {
         device_->written.append(bytes, static_cast<size_t>(count));
+        auto &answer = device_->afterWrite;
+        device_->chunks.insert(device_->chunks.end(), answer.begin(), answer.end());
+        answer.clear();
         return count;
     }
 

@@ -65,6 +65,7 @@ public:
 
     int open(const LineSettings &settings) override;
     int bytesWaiting() override;
+    int discardInput() override;
     int read(char *buffer, int count, int timeoutMs) override;
     int write(const char *bytes, int count, int timeoutMs) override;
     int setCtsHandshake(bool on) override;
@@ -121,6 +122,21 @@ int TtyEndpoint::bytesWaiting() {
     if (waiting == 0 && lost_)
         return SER_IO_ERROR;
     return static_cast<int>(std::min<qint64>(waiting, INT_MAX));
+}
+
+// QSerialPort's clear() empties both its own buffer and the device's queue.
+// A device already lost has nothing more to give, and bytes kept from it are
+// as stale as any.
+int TtyEndpoint::discardInput() {
+    if (port_.isOpen() && !lost_) {
+        port_.clearError();
+        if (!port_.clear(QSerialPort::Input) && !lost_)
+            return failure(SER_IO_ERROR);
+    }
+    if (lost_)
+        giveUpDevice();
+    kept_.clear();
+    return lost_ ? SER_IO_ERROR : 0;
 }
 
 int TtyEndpoint::read(char *buffer, int count, int timeoutMs) {

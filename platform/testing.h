@@ -59,10 +59,14 @@ void ClearOperatorMessageForTesting();
 // An in-memory device a test attaches to a port number in place of the real
 // device. Each GetInQLen reports the front chunk (at most the input queue
 // size; the rest of a longer chunk stays for later reports), so a test
-// decides exactly how the bytes are cut. Everything written is appended to
-// `written`. `opens` counts OpenComConfig calls that reached the device.
+// decides exactly how the bytes are cut. `chunks` hold what is already on
+// the line, and FlushInQ empties them; `afterWrite` holds what the device
+// sends in answer: the next write moves all of it to the end of `chunks`.
+// Everything written is appended to `written`. `opens` counts OpenComConfig
+// calls that reached the device.
 struct MemorySerialDevice {
     std::deque<std::string> chunks;
+    std::deque<std::string> afterWrite;
     std::string written;
     bool refuseOpen = false;
     int opens = 0;

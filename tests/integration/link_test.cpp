@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -46,6 +47,53 @@ TEST_F(Link, CommandsOnTheWire) {
     }
     runUntil([&] { return received() == expected; }, 3000);
     EXPECT_EQ(received(), expected);
+}
+
+// Each part of the reply comes in a read of its own: the gap between them
+// is well over one poll.
+TEST_F(Link, RepliesInSeparateReads) {
+    struct Case {
+        const char *reply; // as --reply takes it
+        const char *pieces;
+        bool answered;
+        std::string shown; // PANEL_RECEIVE at the end, without "\r"
+    };
+    const Case cases[] = {
+        {"KESTO-7 ready\\r\\nConnect\\r\\n", "15", true, "Connect\n"},
+        {"\\nM-CON \\nConnect\\r\\n", "8", true, "Connect\n"},
+        {"Connect\\r\\n", "2", true, "Connect\n"},
+        {"ok\\r\\nConnect\\r\\n", "4", false, "ok\nConnect\n"},
+    };
+    int port = 20;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        SetCtrlVal(mainPanel, PANEL_RECEIVE, "");
+        startAnalyser(++port,
+                      {"--reply", c.reply, "--reply-pieces", c.pieces, "--piece-gap", "400"});
+        connectTo(port);
+        EXPECT_EQ(Connected_flag, c.answered ? 1 : 0);
+        EXPECT_EQ(text(PANEL_RECEIVE), c.shown);
+    }
+}
+
+// The program ended while the analyser was sending and runs again: its
+// handshake meets the rest of the stream, or all of it waiting unread.
+TEST_F(Link, AStreamFromAnEarlierRunIsPassedOver) {
+    // 20 records take 0.67 s at 19200 baud. The analyser answers a greeting
+    // only after its stream, and waits 0.3 s more, so the reply comes in a
+    // read of its own.
+    startAnalyser(7, {"--count", "20", "--reply-delay", "300"});
+    for (int pauseMs : {250, 1000}) {
+        SCOPED_TRACE(pauseMs);
+        connectTo(7);
+        ASSERT_EQ(Connected_flag, 1);
+        send("MEASURE");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        SetCtrlVal(mainPanel, PANEL_RECEIVE, "");
+        connectTo(7);
+        EXPECT_EQ(Connected_flag, 1);
+        EXPECT_EQ(text(PANEL_RECEIVE), "Connect\n");
+    }
 }
 
 TEST_F(Link, SilentPortStandsInTheScansWay) {

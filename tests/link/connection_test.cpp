@@ -26,9 +26,10 @@ protected:
         ProgramTest::TearDown();
     }
 
+    // A device on `port` that answers the first bytes written with `replies`.
     std::shared_ptr<MemorySerialDevice> attach(int port, std::vector<std::string> replies) {
         auto device = std::make_shared<MemorySerialDevice>();
-        device->chunks.assign(replies.begin(), replies.end());
+        device->afterWrite.assign(replies.begin(), replies.end());
         AttachMemorySerialDevice(port, device);
         return device;
     }
@@ -52,23 +53,50 @@ protected:
 };
 
 TEST_F(Connection, HandshakeRepliesHoweverTheyAreCut) {
+    const std::string zero(1, '\0');
     struct Case {
-        std::vector<std::string> pieces; // one per poll; "" is a poll that finds nothing
+        std::vector<std::string> waiting; // on the line before the greeting
+        std::vector<std::string> pieces;  // the answer, one per poll; "" finds nothing
         bool answered;
+        std::string shown; // the reply as PANEL_RECEIVE shows it at the end, "\r" left out
     };
     const Case cases[] = {
-        {{"Connect\r\n"}, true},     {{"Con", "nect ok"}, true},
-        {{"Co", "nn", "ect"}, true}, {{"", "", "C", "o", "n", "n", "e", "c", "t"}, true},
-        {{"\nConnect"}, false},      {{"connect"}, false},
-        {{"Conne"}, false},          {{}, false},
+        {{}, {"Connect\r\n"}, true, "Connect\n"},
+        {{}, {"Con", "nect ok"}, true, "Connect ok"},
+        {{}, {"Co", "nn", "ect"}, true, "Connect"},
+        {{}, {"Co", "nnect\r\n"}, true, "Connect\n"},
+        {{}, {"", "", "C", "o", "n", "n", "e", "c", "t"}, true, "Connect"},
+        // A line of the analyser's own, read whole, gives way to the next read.
+        {{}, {"KESTO-7 ready\r\n", "Connect\r\n"}, true, "Connect\n"},
+        {{}, {"\nM-CON \n", "Connect\r\n"}, true, "Connect\n"},
+        {{}, {"KESTO-7 ready\r\n", "Co", "nnect\r\n"}, true, "Connect\n"},
+        // Bytes before "Connect" within the reply.
+        {{}, {"\nConnect"}, false, "\nConnect"},
+        {{}, {"KESTO-7 ready\r\nConnect\r\n"}, false, "KESTO-7 ready\nConnect\n"},
+        {{}, {"ok\n", "Connect\r\n"}, false, "ok\nConnect\n"},
+        {{}, {zero, "Connect"}, false, ""},
+        {{}, {"connect"}, false, "connect"},
+        {{}, {"Conne"}, false, "Conne"},
+        {{}, {}, false, ""},
+        // Left over from before the greeting: discarded unread, and a stream
+        // still arriving after it is passed over line by line.
+        {{"\r\n"}, {"Connect\r\n"}, true, "Connect\n"},
+        {{"NO017 Date:2026/12/06 Time:09:20:11 Col", "", "our on:55.8 W"},
+         {"hole Bean \r\nNO018 ", "Date:2026/12/06 Time:09:21:40 Colour on:61.0 Ground     \r\n",
+          "Connect\r\n"},
+         true,
+         "Connect\n"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.pieces));
+        SCOPED_TRACE(testing::PrintToString(c.waiting) + " " + testing::PrintToString(c.pieces));
+        SetCtrlVal(mainPanel, PANEL_RECEIVE, "");
         auto device = attach(7, c.pieces);
+        device->chunks.assign(c.waiting.begin(), c.waiting.end());
         connectTo(7);
         EXPECT_EQ(Connected_flag, c.answered ? 1 : 0);
         EXPECT_EQ(device->written, "\nM-CON \n");
         EXPECT_EQ(visible(PANEL_NOT_CONNECTED), !c.answered);
+        EXPECT_EQ(text(PANEL_RECEIVE), c.shown);
         DetachMemorySerialDevices();
     }
 }
@@ -129,12 +157,13 @@ TEST_F(Connection, FailedAttemptsLeaveThePanelToTryAgain) {
 }
 
 TEST_F(Connection, ReconnectingStopsReceptionAndScansFromPortTwo) {
-    auto analyser = attach(5, {"Connect", "Connect"});
+    auto analyser = attach(5, {"Connect"});
     auto two = attach(2, {});
     ASSERT_EQ(press(PANEL_COM_PORT), 0);
     expectConnected(5);
-    // A failed scan after a good one leaves sending as it was.
-    analyser->chunks.clear();
+    // A failed scan after a good one leaves sending as it was: the analyser
+    // answers only once.
+    ASSERT_TRUE(analyser->afterWrite.empty());
     ASSERT_EQ(press(PANEL_COM_PORT), 0);
     EXPECT_EQ(Connected_flag, 0);
     EXPECT_EQ(two->opens, 2);

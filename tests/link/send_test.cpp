@@ -29,7 +29,7 @@ protected:
 
     // Connects on port 7 and sends `command`; returns the bytes it put on the line.
     std::string connectAndSend(const std::string &command) {
-        device_->chunks = {"Connect"};
+        device_->afterWrite = {"Connect"};
         SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 7);
         EXPECT_EQ(press(PANEL_COM_PORT_SET), 0);
         device_->written.clear();

@@ -88,6 +88,25 @@ TEST_F(MemorySerialTest, QueriesAndReadsFollowTheChunksExactly) {
     }
 }
 
+TEST_F(MemorySerialTest, FlushDropsWhatWaitsAndAWriteBringsTheAnswer) {
+    auto device = attach(7);
+    device->chunks = {"stale", "", "tail"};
+    device->afterWrite = {"Conn", "ect"};
+    ASSERT_EQ(openAt19200(7, ""), 0);
+    EXPECT_EQ(FlushInQ(7), 0);
+    EXPECT_EQ(GetInQLen(7), 0);
+    EXPECT_EQ(FlushInQ(7), 0) << "an empty queue flushes too";
+
+    EXPECT_EQ(ComWrtByte(7, '\n'), 1);
+    EXPECT_TRUE(device->afterWrite.empty()) << "the first write brings the whole answer";
+    EXPECT_EQ(ComWrt(7, "M-CON \n", 7), 7);
+    EXPECT_EQ(GetInQLen(7), 4);
+    EXPECT_EQ(readCom(7, 4), "Conn");
+    EXPECT_EQ(GetInQLen(7), 3);
+    EXPECT_EQ(readCom(7, 3), "ect");
+    EXPECT_EQ(GetInQLen(7), 0);
+}
+
 TEST_F(MemorySerialTest, OpensCountAndWritesAppend) {
     auto device = attach(7);
     ASSERT_EQ(openAt19200(7, "COM3"), 0) << "an attached device is used whatever the name";
@@ -162,6 +181,7 @@ TEST_F(MemorySerialTest, CallsCheckTheirPortAndArguments) {
         [](int port) { return ComWrt(port, "a", 1); },
         [](int port) { return ComWrtByte(port, 'a'); },
         [](int port) { return GetInQLen(port); },
+        [](int port) { return FlushInQ(port); },
         [&byte](int port) { return ComRd(port, &byte, 1); },
     };
     for (size_t i = 0; i < std::size(calls); ++i) {
@@ -336,6 +356,22 @@ TEST_F(SerialPtyTest, ReadWaitsUpToTheTimeOutForTheRest) {
     EXPECT_LT(waited, std::chrono::seconds(2));
 }
 
+TEST_F(SerialPtyTest, FlushDropsWhatArrivedAndKeepsWhatFollows) {
+    link(16, far_.devicePath());
+    ASSERT_EQ(openAt19200(16, ""), 0) << GetComErrorText(16);
+    ASSERT_EQ(SetComTime(16, 2.0), 0);
+    far_.send("taken in");
+    ASSERT_EQ(waitForQueue(16, 8), 8) << "these now wait in the port's own buffer";
+    far_.send("not yet taken");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // ...these in the device's
+    EXPECT_EQ(FlushInQ(16), 0) << GetComErrorText(16);
+    EXPECT_EQ(GetInQLen(16), 0);
+
+    far_.send("after");
+    ASSERT_EQ(waitForQueue(16, 5), 5);
+    EXPECT_EQ(readCom(16, 5), "after");
+}
+
 TEST_F(SerialPtyTest, AWriteThatCannotFinishTimesOut) {
     link(9, far_.devicePath());
     ASSERT_EQ(openAt19200(9, ""), 0) << GetComErrorText(9);
@@ -382,6 +418,7 @@ TEST_F(SerialPtyTest, AHungUpDeviceFailsPromptly) {
     EXPECT_LT(GetInQLen(14), 0);
     EXPECT_LT(ComRd(14, buffer, 16), 0);
     EXPECT_LT(ComWrt(14, "x", 1), 0);
+    EXPECT_LT(FlushInQ(14), 0);
     EXPECT_LT(GetInQLen(14), 0) << "and stays failed";
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << "no call waited out its time-out";
     EXPECT_NE(std::string(GetComErrorText(14)).find("hung up"), std::string::npos)

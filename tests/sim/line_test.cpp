@@ -20,11 +20,12 @@ TEST(SimHandshake, AnswersWithTheChosenReply) {
     struct Case {
         std::vector<std::string> args;
         std::string reply;
-        double atLeastSeconds; // two 150 ms pauses between three parts, less a margin
+        double atLeastSeconds; // the pauses asked for, less a margin
     } cases[] = {
         {{}, "Connect\r\n", 0},
         {{"--reply", "\\nConnect"}, "\nConnect", 0},
-        {{"--reply-pieces", "2,2,3"}, "Connect\r\n", 0.24},
+        {{"--reply-pieces", "2,2,3"}, "Connect\r\n", 0.24}, // two gaps of 150 ms
+        {{"--reply-delay", "300"}, "Connect\r\n", 0.28},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reply);

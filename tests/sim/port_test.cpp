@@ -121,6 +121,7 @@ TEST(SimCommandLine, BadOptionsExitWithTwoAndHelpWithZero) {
         {{"--values", "1000.0"}, 2},
         {{"--start", "2026-02-30T10:00:00"}, 2},
         {{"--reply", "bad\\q"}, 2},
+        {{"--reply-delay", "60001"}, 2},
         {{"--fault", "hangup-after"}, 2},
         {{"--fault", "missing-field:0"}, 2},
         {{"--silent=yes"}, 2},

@@ -90,6 +90,12 @@ const OptionSpec kOptions[] = {
      [](Options &o, std::string_view v) {
          return parseNumber(v, 0, 60000, o.session.reply.pieceGapMs);
      }},
+    {"reply-delay", "MS",
+     "pause before the reply, 0 to 60000 ms (default 0); a greeting\n"
+     "that comes during a stream is answered only after the stream",
+     [](Options &o, std::string_view v) {
+         return parseNumber(v, 0, 60000, o.session.reply.delayMs);
+     }},
     {"silent", nullptr, "never answer the handshake, as a port with no analyser",
      [](Options &o, std::string_view) {
          o.session.reply.silent = true;

@@ -101,8 +101,8 @@ Next Session::sendReply() {
     note("handshake", "answered");
     auto parts = replyParts(settings_.reply);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0 &&
-            !sleepUntil(Clock::now() + std::chrono::milliseconds(settings_.reply.pieceGapMs))) {
+        const int pauseMs = i > 0 ? settings_.reply.pieceGapMs : settings_.reply.delayMs;
+        if (pauseMs > 0 && !sleepUntil(Clock::now() + std::chrono::milliseconds(pauseMs))) {
             return Next::Finish;
         }
         if (!writer_.write(parts[i], nullptr)) {

@@ -24,6 +24,7 @@ struct ReplySettings {
     std::string text = "Connect\r\n";
     std::vector<std::size_t> pieces; // sizes of the parts sent apart; empty: all at once
     int pieceGapMs = 150;            // pause between parts
+    int delayMs = 0;                 // pause before the first part
     bool silent = false;             // never answer, as a port with no analyser
 };
 
