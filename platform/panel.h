@@ -103,3 +103,10 @@ int ConfirmPopup(const char *title, const char *message);
 // Tells the operator something that needs their attention, without blocking
 // the event loop (the program goes on while the message is shown).
 void ShowOperatorMessage(const char *title, const char *text);
+
+// Tells the operator something the program cannot go on without, and waits
+// until the message is closed. The message also goes to standard error, so
+// that it is kept where the program was started from a terminal or a script;
+// where no one can see a window (no user interface, or the offscreen display
+// of tests) it goes there only and the call returns at once.
+void ShowBlockingOperatorMessage(const char *title, const char *text);

@@ -1,17 +1,23 @@
 // The real program, started as an operator starts it.
 #include "child_process.h"
+#include "file_bytes.h"
+#include "sim_process.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -44,6 +50,59 @@ bool haveTool(const char *tool) {
     return !commandOutput(std::string("command -v ") + tool).empty();
 }
 
+bool waitFor(const std::function<bool()> &done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// True while the child has not ended; never reaps or kills it.
+bool stillRunning(pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+// The process id on the first line of the folder's lock file, "" without one.
+std::string lockHolder(const TempFolder &folder) {
+    const std::string contents = ReadWholeFile(folder.file("kesto.lock"));
+    return contents.substr(0, contents.find('\n'));
+}
+
+// Kills a child still running when the test ends, however it ends.
+class EndsWithTest {
+public:
+    explicit EndsWithTest(pid_t pid) : pid_(pid) {}
+    ~EndsWithTest() {
+        if (pid_ > 0 && stillRunning(pid_))
+            WaitChild(pid_, 0);
+    }
+    EndsWithTest(const EndsWithTest &) = delete;
+    EndsWithTest &operator=(const EndsWithTest &) = delete;
+
+private:
+    pid_t pid_;
+};
+
+bool lockHeldBy(const TempFolder &folder, pid_t pid) {
+    return lockHolder(folder) == std::to_string(pid);
+}
+
+// What a program refused in `folder` says while `holder` runs there.
+std::string refusal(const TempFolder &folder, pid_t holder) {
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return "Kesto data folder in use: Another Kesto program (kesto, process " +
+           std::to_string(holder) + " on host " + host + ") is already using the folder " +
+           fs::canonical(folder.path()).string() +
+           ". Close it first, or start this one in another folder.\n";
+}
+
+const std::pair<std::string, std::string> kOffscreen{"QT_QPA_PLATFORM", "offscreen"};
+
 TEST(Program, WithoutItsPanelFileExitsWithMinusOne) {
     TempFolder folder;
     const pid_t pid = StartChild({installProgram(folder, false)},
@@ -57,6 +116,45 @@ TEST(Program, WithoutADisplayExitsWithMinusOneAndDoesNotCrash) {
         StartChild({installProgram(folder, true)},
                    {folder.path(), {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}});
     EXPECT_EQ(WaitChild(pid, 20000), 255);
+}
+
+// Offscreen, as tests and scripts start it, no one could close a message: the
+// refused program says why on standard error and ends at once.
+TEST(OneProgramPerFolder, ASecondStartIsRefusedNamingTheFirstWhichGoesOn) {
+    TempFolder folder;
+    TempFolder outputs;
+    const std::string program = installProgram(folder, true);
+    const pid_t first = StartChild({program}, {folder.path(), {kOffscreen}, {}, true});
+    const EndsWithTest endFirst(first);
+    ASSERT_TRUE(waitFor([&] { return lockHeldBy(folder, first); }, 20000))
+        << "the first program did not take its folder";
+
+    const std::string said = outputs.file("second.txt");
+    const pid_t second = StartChild({program}, {folder.path(), {kOffscreen}, {}, false, said});
+    EXPECT_EQ(WaitChild(second, 20000), 1);
+    EXPECT_NE(ReadWholeFile(said).find(refusal(folder, first)), std::string::npos)
+        << ReadWholeFile(said);
+
+    EXPECT_TRUE(stillRunning(first));
+    EXPECT_TRUE(lockHeldBy(folder, first));
+}
+
+// A program ended by SIGKILL cannot remove its lock file; the next program
+// in the folder sees that its holder is gone and takes the folder.
+TEST(OneProgramPerFolder, ALockLeftByAKilledProgramDoesNotBlockTheNextStart) {
+    TempFolder folder;
+    const std::string program = installProgram(folder, true);
+    const pid_t killed = StartChild({program}, {folder.path(), {kOffscreen}, {}, true});
+    ASSERT_TRUE(waitFor([&] { return lockHeldBy(folder, killed); }, 20000));
+    kill(killed, SIGKILL);
+    ASSERT_EQ(WaitChild(killed, 5000), 128 + SIGKILL);
+    ASSERT_TRUE(lockHeldBy(folder, killed)) << "the lock file is left behind";
+
+    const pid_t next = StartChild({program}, {folder.path(), {kOffscreen}, {}, true});
+    const EndsWithTest endNext(next);
+    EXPECT_TRUE(waitFor([&] { return lockHeldBy(folder, next); }, 20000))
+        << "holder now: " << lockHolder(folder);
+    EXPECT_TRUE(stillRunning(next));
 }
 
 // A virtual X display for as long as the object lives. Xvfb picks a free
@@ -85,10 +183,28 @@ public:
     }
     const std::string &name() const { return name_; }
 
+    // Runs xdotool on this display; returns what it printed.
+    std::string xdotool(const std::string &arguments) const {
+        return commandOutput("DISPLAY=" + name_ + " xdotool " + arguments + " 2>/dev/null");
+    }
+    // The first window whose title matches `title`, "" when none appeared in time.
+    std::string findWindow(const std::string &title, int timeoutMs) const {
+        std::string found;
+        waitFor([&] { return !(found = xdotool("search --name '" + title + "'")).empty(); },
+                timeoutMs);
+        return found.substr(0, found.find('\n'));
+    }
+    // Types `keys` (xdotool key names) into `window`, given the focus first.
+    void press(const std::string &window, const std::string &keys) const {
+        xdotool("windowfocus --sync " + window + " key --clearmodifiers " + keys);
+    }
+
 private:
     pid_t pid_ = -1;
     std::string name_;
 };
+
+constexpr char kMainWindow[] = "Kesto Roast-Colour Analyser";
 
 // A real window on a virtual X display, quit with the keyboard (Alt+Q) as an
 // operator would: the quit button runs QUIT, the program exits with 0.
@@ -98,25 +214,106 @@ TEST(Program, ShowsItsWindowAndQuitsWithAltQ) {
     TempFolder folder;
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    const std::string xdotool = "DISPLAY=" + display.name() + " xdotool ";
     const pid_t program =
         StartChild({installProgram(folder, true)},
                    {folder.path(), {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}}, {}});
-    std::string window;
-    for (int i = 0; i < 200 && window.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        window = commandOutput(xdotool + "search --name 'Kesto Roast-Colour Analyser' 2>/dev/null");
-    }
+    const std::string window = display.findWindow(kMainWindow, 20000);
     if (window.empty())
         WaitChild(program, 0);
     ASSERT_FALSE(window.empty()) << "no window appeared";
-    commandOutput(xdotool + "windowfocus --sync " + window.substr(0, window.find('\n')) +
-                  " key --clearmodifiers alt+q 2>/dev/null");
+    display.press(window, "alt+q");
     EXPECT_EQ(WaitChild(program, 20000), 0);
     int files = 0;
     for ([[maybe_unused]] const auto &entry : fs::directory_iterator(folder.path()))
         ++files;
-    EXPECT_EQ(files, 2) << "no data was received, so no log file may appear";
+    EXPECT_EQ(files, 2) << "no data was received, so no log file may appear, and the lock "
+                           "file goes at exit";
+}
+
+// Two programs started in one folder, on a real display. The first downloads
+// a measurement; the second, started meanwhile, shows who holds the folder
+// and waits until the operator closes the message, then ends. The first's log
+// file holds exactly what its analyser sent, closed when it quits.
+TEST(OneProgramPerFolder, TheSecondProgramSaysSoAndEndsWhileTheFirstKeepsItsLog) {
+    if (!haveTool("Xvfb") || !haveTool("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    TempFolder folder;
+    TempFolder home;
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const std::string sent = home.file("sent.bin");
+    SimProcess analyser =
+        StartSim({"--port", "2", "--count", "60", "--sent", sent, "--exit-after-stream"},
+                 home.path() + "/kesto/ports");
+    ASSERT_GT(analyser.pid, 0) << analyser.error;
+    const std::string program = installProgram(folder, true);
+    const ChildOptions onDisplay{
+        folder.path(),
+        {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_DATA_HOME", home.path()}},
+        {}};
+
+    const pid_t first = StartChild({program}, onDisplay);
+    const EndsWithTest endFirst(first);
+    const std::string window = display.findWindow(kMainWindow, 20000);
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    // The command first, then Connect automatically (COM2 is the first port
+    // it tries); Send stays dimmed until the analyser answered, so it is
+    // pressed until the log file appears.
+    display.press(window, "alt+m");
+    display.xdotool("type --delay 20 MEASURE");
+    display.press(window, "alt+c");
+    std::string log;
+    const auto findLog = [&] {
+        for (const auto &entry : fs::directory_iterator(folder.path()))
+            if (entry.path().extension() == ".txt")
+                log = entry.path().string();
+        return !log.empty();
+    };
+    EXPECT_TRUE(waitFor(
+        [&] {
+            display.press(window, "alt+s");
+            return waitFor(findLog, 500);
+        },
+        30000))
+        << "no measurement started";
+
+    ChildOptions second = onDisplay;
+    second.outputFile = home.file("second.txt");
+    const pid_t refused = StartChild({program}, second);
+    const EndsWithTest endRefused(refused);
+    const std::string message = display.findWindow("Kesto data folder in use", 20000);
+    EXPECT_FALSE(message.empty()) << "no message appeared";
+    EXPECT_NE(ReadWholeFile(second.outputFile).find(refusal(folder, first)), std::string::npos)
+        << ReadWholeFile(second.outputFile);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(stillRunning(refused)) << "it must wait until the message is closed";
+    if (!message.empty())
+        display.press(message, "Return");
+    EXPECT_EQ(WaitChild(refused, 10000), 1);
+
+    ASSERT_TRUE(stillRunning(first));
+    EXPECT_TRUE(lockHeldBy(folder, first));
+    EXPECT_EQ(WaitSimExit(analyser, 30000), 0) << "the program did not read the whole stream";
+    EXPECT_TRUE(
+        waitFor([&] { return !log.empty() && ReadWholeFile(log) == ReadWholeFile(sent); }, 10000))
+        << "the log file holds exactly the bytes the analyser sent";
+    display.press(window, "alt+q");
+    EXPECT_EQ(WaitChild(first, 20000), 0);
+
+    const std::string stream = ReadWholeFile(sent);
+    const std::string written = ReadWholeFile(log);
+    ASSERT_FALSE(stream.empty());
+    ASSERT_EQ(written.substr(0, stream.size()), stream);
+    const std::string closing = written.substr(stream.size());
+    const std::string date = fs::path(log).stem().string();
+    EXPECT_EQ(closing.size(), 23u) << closing;
+    EXPECT_TRUE(closing.starts_with("  ") && closing.ends_with("  " + date + "\n")) << closing;
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{date + ".txt", "Kesto_APP.uir", "kesto"}));
+    StopSim(analyser);
 }
 
 } // namespace

@@ -18,10 +18,14 @@ pid_t StartChild(const std::vector<std::string> &argv, const ChildOptions &optio
         setenv(name.c_str(), value.c_str(), 1);
     if (!options.workingFolder.empty() && chdir(options.workingFolder.c_str()) != 0)
         _exit(127);
-    if (options.quiet) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+    if (options.quiet || !options.outputFile.empty()) {
+        const int output = options.outputFile.empty() ? open("/dev/null", O_WRONLY)
+                                                      : open(options.outputFile.c_str(),
+                                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output < 0)
+            _exit(127);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
     }
     std::vector<char *> args;
     for (const std::string &arg : argv)

@@ -10,7 +10,8 @@ struct ChildOptions {
     std::string workingFolder;                               // "" keeps the test's
     std::vector<std::pair<std::string, std::string>> setEnv; // added or replaced
     std::vector<std::string> unsetEnv;                       // removed
-    bool quiet = false; // its output goes to /dev/null, not to the test's
+    bool quiet = false;          // its output goes to /dev/null, not to the test's
+    std::string outputFile = ""; // when set, its output goes to this file instead
 };
 
 // Starts `argv[0]` with its arguments; returns its pid, -1 on failure.
