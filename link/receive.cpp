@@ -140,7 +140,7 @@ void offerExportIfComplete(int count) {
 }
 
 void readDownloadBack() {
-    ReadFileAndPlot(Log_file_path);
+    ReadDownloadAndPlot(Log_file_path, Answer_start);
 }
 
 // One queue's worth of the stream: shown, counted, logged.
