@@ -3,6 +3,7 @@
 #include "analyser_fixture.h"
 
 #include "globals.h"
+#include "readback.h"
 #include "series.h"
 
 #include "panel.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <set>
 #include <string>
 
 namespace {
@@ -83,6 +86,54 @@ TEST_F(Measurement, HangUpMidStreamKeepsEveryByteReceived) {
     EXPECT_TRUE(logHoldsAllSent());
     EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "37");
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+}
+
+// An earlier download as the analyser sends it: `records` records of 64
+// bytes or more, every one with the colour 99.9.
+std::string earlierDownload(int records) {
+    char line[96];
+    std::string bytes;
+    std::snprintf(line, sizeof line, "Data:%03d\r\n", records);
+    bytes += line;
+    for (int n = 1; n <= records; ++n) {
+        std::snprintf(line, sizeof line,
+                      "NO%03d Date:2026/12/06 Time:08:%02d:%02d Colour on: 99.9 Ground        \r\n",
+                      n, n / 60, n % 60);
+        bytes += line;
+    }
+    return bytes;
+}
+
+TEST_F(Measurement, ALongDayAppendsToItsLastFileAndExportsOnlyTheNewDownload) {
+    // Three runs of the day took the first three names; the fourth has
+    // eight downloads of 200 records, more than a reader with a fixed
+    // buffer ever reaches.
+    const std::string earlierRuns[] = {"12-06-2026.txt", "12-06-2026I.txt", "12-06-2026II.txt"};
+    for (const std::string &name : earlierRuns)
+        WriteWholeFile(name, earlierDownload(3));
+    std::string fourth;
+    for (int download = 0; download < 8; ++download)
+        fourth += earlierDownload(200) + "  08:59:00  12-06-2026\n";
+    WriteWholeFile("12-06-2026III.txt", fourth);
+
+    download({"--count", "150", "--baud", "0", "--values", "71.2,48.9"});
+    ASSERT_FALSE(dimmed(PANEL_SAVE_DATA));
+    ASSERT_TRUE(runUntil(
+        [&] { return ReadWholeFile("12-06-2026III.txt") == fourth + ReadWholeFile(sentFile()); },
+        5000))
+        << "the new download is appended and nothing earlier is lost";
+    for (const std::string &name : earlierRuns)
+        EXPECT_EQ(ReadWholeFile(name), earlierDownload(3)) << name;
+
+    ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
+    const FreexlBook book = readWithFreexl(folder_.file("12-06-2026III.xls"));
+    ASSERT_EQ(book.error, "");
+    EXPECT_EQ(book.rows, 151u) << "the header and the 150 new records";
+    std::set<std::string> colours;
+    for (const auto &[at, cell] : book.cells)
+        if (at.first > 0 && at.second == 3)
+            colours.insert(cell.text);
+    EXPECT_EQ(colours, (std::set<std::string>{"71.2", "48.9"}));
 }
 
 } // namespace
