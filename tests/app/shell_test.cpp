@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,24 +76,34 @@ TEST_F(Shell, QuitAppendsOneClosingLineToTheLogFileInUseAfterMidnight) {
     EXPECT_FALSE(std::filesystem::exists("01-01-2027.txt"));
 }
 
-TEST_F(Shell, QuitAsksEveryTimeReceivedBytesAreNotYetWritten) {
-    SetClockForTesting(2026, 12, 6, 17, 0, 0);
-    ChooseFirstLogFile("12-06-2026");
-    ASSERT_TRUE(AppendToLogFile("one,", 4));
-    {
-        FileSizeLimit full(4);
-        EXPECT_FALSE(AppendToLogFile("two", 3));
-        for (int time = 1; time <= 2; ++time) {
-            ClearConfirmAnswerForTesting();
-            SetConfirmAnswerForTesting(0);
-            ASSERT_EQ(press(PANEL_QUIT), 0);
-            EXPECT_NE(LastConfirmQuestionForTesting().find("Quit anyway"), std::string::npos)
-                << "asked at press " << time;
-            EXPECT_NE(LastConfirmQuestionForTesting().find("12-06-2026.txt"), std::string::npos);
-        }
+// "one," is on disk; "two" could not be written: the disk is full.
+class QuitWithUnwrittenBytes : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        SetClockForTesting(2026, 12, 6, 17, 0, 0);
+        ChooseFirstLogFile("12-06-2026");
+        ASSERT_TRUE(AppendToLogFile("one,", 4));
+        full_ = std::make_unique<FileSizeLimit>(4);
+        ASSERT_FALSE(AppendToLogFile("two", 3));
+    }
+    void mendFolder() { full_.reset(); }
+
+    std::unique_ptr<FileSizeLimit> full_;
+};
+
+TEST_F(QuitWithUnwrittenBytes, AsksEveryTime) {
+    for (int time = 1; time <= 2; ++time) {
+        ClearConfirmAnswerForTesting();
+        SetConfirmAnswerForTesting(0);
+        ASSERT_EQ(press(PANEL_QUIT), 0);
+        EXPECT_NE(LastConfirmQuestionForTesting().find("Quit anyway"), std::string::npos)
+            << "asked at press " << time;
+        EXPECT_NE(LastConfirmQuestionForTesting().find("12-06-2026.txt"), std::string::npos);
     }
     // The folder was mended: the next press writes everything and quits
     // without a question.
+    mendFolder();
     ClearConfirmAnswerForTesting();
     ASSERT_EQ(press(PANEL_QUIT), 0);
     EXPECT_EQ(LastConfirmQuestionForTesting(), "");
@@ -100,15 +111,11 @@ TEST_F(Shell, QuitAsksEveryTimeReceivedBytesAreNotYetWritten) {
     EXPECT_EQ(ReadWholeFile("12-06-2026.txt"), "one,two  17:00:00  12-06-2026\n");
 }
 
-TEST_F(Shell, QuitAnywayLeavesTheUnwrittenBytesBehind) {
-    SetClockForTesting(2026, 12, 6, 17, 0, 0);
-    ChooseFirstLogFile("12-06-2026");
-    ASSERT_TRUE(AppendToLogFile("one,", 4));
-    FileSizeLimit full(4);
-    EXPECT_FALSE(AppendToLogFile("two", 3));
+TEST_F(QuitWithUnwrittenBytes, QuitAnywayLeavesThemBehind) {
     SetConfirmAnswerForTesting(1);
     ASSERT_EQ(press(PANEL_QUIT), 0);
     EXPECT_EQ(RunUserInterface(), 0);
+    mendFolder();
     EXPECT_EQ(ReadWholeFile("12-06-2026.txt"), "one,");
 }
 
