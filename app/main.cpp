@@ -2,10 +2,12 @@
 //
 // After the panel is shown the program runs only inside the callbacks that
 // the event loop calls; QUIT ends the loop.
+#include "callbacks.h"
+
 #include "folderlock.h"
-#include "globals.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "programstate.h"
 
 #include <filesystem>
 #include <string>
@@ -42,6 +44,7 @@ int main(int argc, char *argv[]) {
         return -1;
     if (!takeDataFolder())
         return kFolderInUse;
+    RegisterProgramCallbacks();
     if ((mainPanel = LoadPanel(0, "Kesto_APP.uir", PANEL)) < 0)
         return -1;
     DisplayPanel(mainPanel);

@@ -1,7 +1,7 @@
 #include "quit.h"
 
-#include "globals.h"
 #include "logfile.h"
+#include "programstate.h"
 
 #include "format.h"
 #include "panel.h"

@@ -1,6 +1,8 @@
 #include "bench_support.h"
 
-#include "globals.h"
+#include "callbacks.h"
+
+#include "programstate.h"
 #include "stream.h"
 
 #include "panel.h"
@@ -64,6 +66,7 @@ int LoadRealPanelOffscreen() {
     if (InitCVIRTE(nullptr, argv, nullptr) != 1)
         return -1;
     SetSpreadsheetHandOffForTesting(false);
+    RegisterProgramCallbacks();
     mainPanel = LoadPanel(0, KESTO_PANEL_FILE, PANEL);
     if (mainPanel > 0)
         DisplayPanel(mainPanel);

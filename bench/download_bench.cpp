@@ -20,7 +20,7 @@
 #include "bench_support.h"
 #include "sim_process.h"
 
-#include "globals.h"
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -5,10 +5,9 @@
 
 #include "cuppingsheet.h"
 #include "exportframe.h"
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 #include "reader.h"
-#include "series.h"
 
 #include "testing.h"
 

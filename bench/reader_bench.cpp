@@ -6,10 +6,9 @@
 #include "bench_support.h"
 
 #include "file_bytes.h"
-#include "globals.h"
+#include "programstate.h"
 #include "reader.h"
 #include "recordscan.h"
-#include "series.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,9 @@
 // the figure is the mean over the whole download.
 #include "bench_support.h"
 
-#include "globals.h"
+#include "programstate.h"
 #include "logfile.h"
 #include "receive.h"
-#include "series.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -4,11 +4,10 @@
 #include "bench_support.h"
 
 #include "file_bytes.h"
-#include "globals.h"
+#include "programstate.h"
 #include "measurementview.h"
 #include "reader.h"
 #include "recordscan.h"
-#include "series.h"
 
 #include "clockfiles.h"
 #include "panel.h"

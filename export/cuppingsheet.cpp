@@ -2,7 +2,8 @@
 
 #include "exportframe.h"
 
-#include "series.h"
+#include "programstate.h"
+#include "recordtext.h"
 
 #include "format.h"
 #include "panel.h"
@@ -11,10 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-VARIANT EXCEL_RangeAddress;
-VARIANT EXCEL_SaveName;
-ERRORINFO EXCEL_ErrorInfo;
 
 namespace {
 
@@ -147,23 +144,6 @@ ExportNames ExportNamesFor(const char (&path)[kPathSize]) {
         std::strlen(names.saveBase) + sizeof kSaveExtension <= sizeof names.workbook)
         Fmt(names.workbook, "%s%s", names.saveBase, kSaveExtension);
     return names;
-}
-
-void FormatDateCell(char (&text)[30], int year, int month, int day) {
-    Fmt(text, "%d/%d/%d", year, month, day);
-}
-
-void FormatTimeCell(char (&text)[30], int hour, int minute, int second) {
-    Fmt(text, "%d:%d:%d", hour, minute, second);
-}
-
-void FormatValueCell(char (&text)[30], int tenths) {
-    const int whole = tenths / 10;
-    Fmt(text, "%d.%d", whole, tenths - 10 * whole);
-}
-
-const char *FormCellText(char form) {
-    return form == 'W' ? "Whole Bean" : form == 'G' ? "Ground" : "N/A";
 }
 
 int Record_Data() {

@@ -9,12 +9,8 @@
 // no names, and nothing is saved for it.
 #pragma once
 
-#include "globals.h"
+#include "programstate.h"
 #include "spreadsheet.h"
-
-extern VARIANT EXCEL_RangeAddress; // the writing range's address, within one export
-extern VARIANT EXCEL_SaveName;     // the workbook's file name, within one export
-extern ERRORINFO EXCEL_ErrorInfo;  // filled by the cell writes; nothing reads it
 
 // Writes the sheet into the workbook Open_Excel added, and saves it over
 // whatever file has the workbook's name (the callers ask first). Returns 0
@@ -46,9 +42,3 @@ struct ExportNames {
     char workbook[kPathSize];
 };
 ExportNames ExportNamesFor(const char (&path)[kPathSize]);
-
-// The texts of one data row's cells, as the sheet shows them.
-void FormatDateCell(char (&text)[30], int year, int month, int day);
-void FormatTimeCell(char (&text)[30], int hour, int minute, int second);
-void FormatValueCell(char (&text)[30], int tenths);
-const char *FormCellText(char form);

@@ -2,8 +2,7 @@
 
 #include "cuppingsheet.h"
 
-#include "globals.h"
-#include "series.h"
+#include "programstate.h"
 
 #include "clockfiles.h"
 #include "panel.h"
@@ -11,13 +10,6 @@
 
 #include <cstring>
 #include <string>
-
-CAObjHandle EXCEL_App = 0;
-CAObjHandle EXCEL_Workbooks = 0;
-CAObjHandle EXCEL_Workbook = 0;
-CAObjHandle EXCEL_Sheets = 0;
-CAObjHandle EXCEL_Worksheet = 0;
-CAObjHandle EXCEL_Range = 0;
 
 namespace {
 

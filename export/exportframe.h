@@ -8,13 +8,6 @@
 
 #include "spreadsheet.h"
 
-extern CAObjHandle EXCEL_App;       // the application object
-extern CAObjHandle EXCEL_Workbooks; // its workbook collection
-extern CAObjHandle EXCEL_Workbook;  // the workbook added for this export
-extern CAObjHandle EXCEL_Sheets;    // the sheets of that workbook
-extern CAObjHandle EXCEL_Worksheet; // its first worksheet (Record_Data)
-extern CAObjHandle EXCEL_Range;     // the writing range (Record_Data, released there)
-
 // Callback of the export button. It refuses, saying so in the status line
 // and leaving the buttons as they were, when the file last read has no
 // ".txt" ending to name the workbook after, and when a workbook of that name

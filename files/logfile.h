@@ -20,8 +20,6 @@
 // that can.
 #pragma once
 
-extern char TodayStr[12]; // the date text of the log file in use, and a zero
-
 // First data of the run: takes the first free name of the date (I, II, then
 // III whether free or not), creates the file, sets New_file to 0.
 void ChooseFirstLogFile(const char *dateText);

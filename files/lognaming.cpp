@@ -1,12 +1,10 @@
 // Choosing the log file's name.
-#include "globals.h"
 #include "logfile.h"
 #include "logwriter_p.h"
+#include "programstate.h"
 
 #include "clockfiles.h"
 #include "helpers.h"
-
-char TodayStr[12];
 
 namespace {
 
@@ -45,7 +43,9 @@ void MoveLogFileToNewDate(const char *timeText, const char *dateText) {
     KeepString(TodayStr, dateText);
 }
 
-bool WriteWaitingLogBytes() { return flushLogWrites(); }
+bool WriteWaitingLogBytes() {
+    return flushLogWrites();
+}
 
 void CloseLogFileOfRun() {
     queueClosingLine(Log_file_path, TimeStr(), DateStr());

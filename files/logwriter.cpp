@@ -8,7 +8,7 @@
 #include "logwriter_p.h"
 
 #include "clockfiles.h"
-#include "globals.h"
+#include "programstate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,14 +21,6 @@
 
 namespace {
 
-struct PendingWrite {
-    std::string name;
-    std::string bytes;
-};
-
-std::deque<PendingWrite> pending;
-std::string problem;
-
 std::string trimmedName(const std::string &name) {
     std::string trimmed = name;
     while (!trimmed.empty() && trimmed.back() == ' ')
@@ -37,7 +29,7 @@ std::string trimmedName(const std::string &name) {
 }
 
 // Appends one queued write; returns "" or the reason it failed.
-std::string writeToFile(const PendingWrite &write) {
+std::string writeToFile(const KeptLogWrite &write) {
     // Opening for appending creates a missing file and never truncates one.
     Log_file = OpenFile(write.name.c_str(), "a");
     if (Log_file == nullptr)
@@ -58,20 +50,20 @@ std::string writeToFile(const PendingWrite &write) {
     return reason;
 }
 
-void describeFailure(const PendingWrite &write, const std::string &reason) {
-    problem = "Cannot write the log file " + trimmedName(write.name) + " (" + reason + "). " +
-              std::to_string(LogFileBytesWaiting()) +
-              " bytes are kept and will be written as soon as possible.";
+void describeFailure(const KeptLogWrite &write, const std::string &reason) {
+    Log_write_problem = "Cannot write the log file " + trimmedName(write.name) + " (" + reason +
+                        "). " + std::to_string(LogFileBytesWaiting()) +
+                        " bytes are kept and will be written as soon as possible.";
 }
 
 } // namespace
 
 void queueLogWrite(const char *name, const char *bytes, int count) {
-    if (!pending.empty() && pending.back().name == name) {
-        pending.back().bytes.append(bytes, static_cast<std::size_t>(count));
+    if (!Log_writes_kept.empty() && Log_writes_kept.back().name == name) {
+        Log_writes_kept.back().bytes.append(bytes, static_cast<std::size_t>(count));
         return;
     }
-    pending.push_back({name, std::string(bytes, static_cast<std::size_t>(count))});
+    Log_writes_kept.push_back({name, std::string(bytes, static_cast<std::size_t>(count))});
 }
 
 void queueClosingLine(const char *name, const char *timeText, const char *dateText) {
@@ -84,14 +76,14 @@ void queueClosingLine(const char *name, const char *timeText, const char *dateTe
 // writes wait behind it, while another file (the next date's) goes ahead.
 bool flushLogWrites() {
     std::vector<std::string> blocked;
-    for (auto write = pending.begin(); write != pending.end();) {
+    for (auto write = Log_writes_kept.begin(); write != Log_writes_kept.end();) {
         if (std::find(blocked.begin(), blocked.end(), write->name) != blocked.end()) {
             ++write;
             continue;
         }
         const std::string reason = writeToFile(*write);
         if (reason.empty()) {
-            write = pending.erase(write);
+            write = Log_writes_kept.erase(write);
             continue;
         }
         blocked.push_back(write->name);
@@ -99,7 +91,7 @@ bool flushLogWrites() {
         ++write;
     }
     if (blocked.empty())
-        problem.clear();
+        Log_write_problem.clear();
     return blocked.empty();
 }
 
@@ -109,12 +101,12 @@ bool AppendToLogFile(const char *bytes, int count) {
 }
 
 const char *LogFileProblem() {
-    return problem.c_str();
+    return Log_write_problem.c_str();
 }
 
 long LogFileBytesWaiting() {
     long waiting = 0;
-    for (const PendingWrite &write : pending)
+    for (const KeptLogWrite &write : Log_writes_kept)
         waiting += static_cast<long>(write.bytes.size());
     return waiting;
 }
@@ -123,13 +115,8 @@ long LogFileLength() {
     long length = 0;
     if (CVI_GetFileSize(Log_file_path, &length) != 0)
         length = 0;
-    for (const PendingWrite &write : pending)
+    for (const KeptLogWrite &write : Log_writes_kept)
         if (write.name == Log_file_path)
             length += static_cast<long>(write.bytes.size());
     return length;
-}
-
-void ForgetWaitingLogBytes() {
-    pending.clear();
-    problem.clear();
 }

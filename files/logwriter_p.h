@@ -8,6 +8,3 @@ void queueLogWrite(const char *name, const char *bytes, int count);
 void queueClosingLine(const char *name, const char *timeText, const char *dateText);
 // Writes the queue in order, stopping at the first write that fails.
 bool flushLogWrites();
-
-// Forgets every queued write, as at load.
-void ForgetWaitingLogBytes();

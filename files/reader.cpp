@@ -1,13 +1,11 @@
 // Reading a measurement file: from the operator's choice or after a tick.
 #include "reader.h"
 
-#include "measurementview.h"
+#include "programstate.h"
 #include "recordscan.h"
-#include "series.h"
 
 #include "clockfiles.h"
 #include "panel.h"
-#include "panel_ids.h"
 
 #include <cstring>
 #include <string>
@@ -23,11 +21,10 @@ std::string Read_file_bytes;
 void readAndPlot(const char (&path)[kPathSize], long from) {
     std::memcpy(Read_file_path, path, kPathSize);
     Read_file_path[kPathSize - 1] = '\0';
-    SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
     if (FileBytesFrom(Read_file_path, from, Read_file_bytes) < 0)
         Read_file_bytes.clear();
     ScanMeasurement(Read_file_bytes.data(), static_cast<long>(Read_file_bytes.size()));
-    RefreshMeasurementView();
+    ++Series_reads;
 }
 
 } // namespace

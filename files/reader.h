@@ -1,11 +1,15 @@
 // Reading a measurement file back into the series.
+//
+// The reader fills the series, No_Size and Read_file_path, and counts the
+// read in Series_reads; it shows nothing. The shell has the view show the
+// series after every callback that read.
 #pragma once
 
-#include "globals.h"
+#include "programstate.h"
 
 // Reads the last download in the file named in `path` (a zero-terminated
 // name in a 260-character buffer; trailing spaces are not part of the name)
-// into the series and shows the path on the main panel: the records after
+// into the series: the records after
 // the file's last count header, or the whole file when it has none. A
 // missing or unreadable file yields empty series.
 void ReadFileAndPlot(const char (&path)[kPathSize]);
@@ -15,7 +19,7 @@ void ReadFileAndPlot(const char (&path)[kPathSize]);
 // answer's place in the file is known and the file may hold megabytes of
 // earlier downloads. Within those bytes the last download counts, as above.
 // An `answerStart` at or past the end yields empty series (the path is still
-// shown); a negative one reads the whole file.
+// taken); a negative one reads the whole file.
 void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 
 // Callback of the read-file button: asks for a ".txt" file and reads it.

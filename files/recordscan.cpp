@@ -23,7 +23,7 @@
 #include "recordscan.h"
 
 #include "helpers.h"
-#include "series.h"
+#include "programstate.h"
 
 #include <cstring>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "handshake.h"
 #include "receive.h"
 
-#include "globals.h"
+#include "programstate.h"
 
 #include "clockfiles.h"
 #include "format.h"

@@ -1,6 +1,6 @@
 #include "handshake.h"
 
-#include "globals.h"
+#include "programstate.h"
 
 #include "clockfiles.h"
 #include "format.h"

@@ -13,12 +13,6 @@
 
 #include <cstring>
 
-char read_Size_data[kReadBufferSize];
-int size_CNT = 0;
-long Answer_start = 0;
-int Export_held_back = 0;
-int Log_problem_shown = 0;
-
 namespace {
 
 constexpr int kHeaderBytes = 18;    // collection stops once this many arrived

@@ -11,13 +11,7 @@
 // "Data:", which must begin within the first 20 bytes received.
 #pragma once
 
-#include "globals.h"
-
-extern char read_Size_data[kReadBufferSize]; // the first bytes of the stream, for the count
-extern int size_CNT;                         // bytes collected into read_Size_data
-extern long Answer_start;    // TIMER: where the answer being received began in the log file
-extern int Export_held_back; // TIMER: 1 while a complete download waits for its bytes to be written
-extern int Log_problem_shown; // TIMER: 1 while the status line tells of a failed log write
+#include "programstate.h"
 
 // Callback of the panel's timer: takes what has arrived, shows it, logs it,
 // counts the records and reads the log file back.

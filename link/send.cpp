@@ -2,7 +2,7 @@
 
 #include "receive.h"
 
-#include "globals.h"
+#include "programstate.h"
 
 #include "format.h"
 #include "panel.h"

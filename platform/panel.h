@@ -42,9 +42,10 @@ struct CallbackBinding {
     CtrlCallbackPtr function;
 };
 
-// Defined by the program: every callback a panel file may name.
-extern const CallbackBinding kProgramCallbacks[];
-extern const int kProgramCallbackCount;
+// Makes `count` callbacks of `bindings` the ones panel files may name; the
+// table must outlive every panel loaded. A panel file that names a callback
+// the table lacks is refused.
+void RegisterCallbacks(const CallbackBinding *bindings, int count);
 
 // Starts the run-time engine. Returns 1 on success and 0 when no user
 // interface can be started (for instance, no display); the process goes on.

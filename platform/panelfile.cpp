@@ -27,11 +27,14 @@
 namespace kesto::platform {
 namespace {
 
+const CallbackBinding *registeredCallbacks = nullptr;
+int registeredCallbackCount = 0;
+
 CtrlCallbackPtr callbackNamed(const QString &name) {
     const QByteArray wanted = name.toUtf8();
-    for (int i = 0; i < kProgramCallbackCount; ++i)
-        if (std::strcmp(kProgramCallbacks[i].name, wanted.constData()) == 0)
-            return kProgramCallbacks[i].function;
+    for (int i = 0; i < registeredCallbackCount; ++i)
+        if (std::strcmp(registeredCallbacks[i].name, wanted.constData()) == 0)
+            return registeredCallbacks[i].function;
     return nullptr;
 }
 
@@ -102,3 +105,8 @@ int loadPanelFile(const char *fileName, int resourceId, PanelDescription *descri
 }
 
 } // namespace kesto::platform
+
+void RegisterCallbacks(const CallbackBinding *bindings, int count) {
+    kesto::platform::registeredCallbacks = bindings;
+    kesto::platform::registeredCallbackCount = bindings == nullptr ? 0 : count;
+}

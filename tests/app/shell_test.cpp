@@ -1,6 +1,6 @@
 // The shell through the real panel file: controls, start states, quitting.
 #include "file_size_limit.h"
-#include "globals.h"
+#include "programstate.h"
 #include "logfile.h"
 #include "program_fixture.h"
 

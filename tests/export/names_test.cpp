@@ -2,6 +2,7 @@
 // the file last read (a 260-character buffer that may hold bytes of an
 // earlier path after its terminating zero).
 #include "cuppingsheet.h"
+#include "recordtext.h"
 
 #include <gtest/gtest.h>
 

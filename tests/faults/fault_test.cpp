@@ -7,9 +7,8 @@
 #include "analyser_fixture.h"
 #include "folder_fault.h"
 
-#include "globals.h"
+#include "programstate.h"
 #include "reader.h"
-#include "series.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -2,7 +2,7 @@
 // any serial line's speed: the program must keep up without piling the
 // backlog up in memory, and log every byte.
 #include "analyser_fixture.h"
-#include "globals.h"
+#include "programstate.h"
 
 #include "serial.h"
 #include "testing.h"

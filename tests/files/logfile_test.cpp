@@ -2,7 +2,7 @@
 #include "logwriter_p.h"
 
 #include "file_size_limit.h"
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 #include "temp_folder.h"
 

@@ -1,5 +1,5 @@
 // The read-file button: the dialog it opens and what it does with the answer.
-#include "series.h"
+#include "programstate.h"
 
 #include "program_fixture.h"
 

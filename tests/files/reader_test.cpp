@@ -1,6 +1,6 @@
+#include "programstate.h"
 #include "reader.h"
 #include "recordscan.h"
-#include "series.h"
 
 #include "program_fixture.h"
 #include "temp_folder.h"
@@ -340,16 +340,16 @@ protected:
     char path_[kPathSize] = {};
 };
 
-TEST_F(ReadDownload, AnOffsetAtOrPastTheEndReadsNothingButShowsThePath) {
+TEST_F(ReadDownload, AnOffsetAtOrPastTheEndReadsNothingButTakesThePath) {
     const long size = static_cast<long>(log_.bytes.size());
     for (const long from : {size, size + 1, size + 100000}) {
         ReadFileAndPlot(path_);
         ASSERT_EQ(differenceFromLastDownload(), "");
-        SetCtrlVal(mainPanel, PANEL_FILE_INFO, "");
+        std::memset(Read_file_path, 0, sizeof Read_file_path);
         ReadDownloadAndPlot(path_, from);
         EXPECT_EQ(No_Size, 0) << from;
         EXPECT_EQ(filledSlots(), 0) << from;
-        EXPECT_EQ(text(PANEL_FILE_INFO), "12-06-2026.txt") << from;
+        EXPECT_STREQ(Read_file_path, "12-06-2026.txt") << from;
     }
 }
 

@@ -9,11 +9,11 @@
 
 #include "cuppingsheet.h"
 #include "exportframe.h"
-#include "globals.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "readback.h"
 #include "recordscan.h"
-#include "series.h"
+#include "recordtext.h"
 
 #include "testing.h"
 

@@ -2,11 +2,10 @@
 // file on disk, which must give the same series.
 #include "fuzz_support.h"
 
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 #include "reader.h"
 #include "recordscan.h"
-#include "series.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@
 // reproduces from its input alone and the log never grows past one input.
 #include "fuzz_support.h"
 
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 #include "receive.h"
 

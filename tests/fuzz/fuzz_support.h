@@ -5,7 +5,7 @@
 // as a crash and saves the input that caused it.
 #pragma once
 
-#include "series.h"
+#include "programstate.h"
 
 #include <string>
 

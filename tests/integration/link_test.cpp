@@ -2,7 +2,7 @@
 // the bytes the analyser sees on its side of the line.
 #include "analyser_fixture.h"
 
-#include "globals.h"
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"

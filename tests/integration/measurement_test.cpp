@@ -2,9 +2,8 @@
 // on a real pseudo-terminal, paced at the analyser's line rate.
 #include "analyser_fixture.h"
 
-#include "globals.h"
+#include "programstate.h"
 #include "readback.h"
-#include "series.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -1,6 +1,6 @@
 // Connecting through the real panel, with exactly chunked replies from an
 // in-memory device. Delays are instant but counted.
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 
 #include "panel.h"

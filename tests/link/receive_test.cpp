@@ -1,9 +1,8 @@
 // The timer's receive path over exactly cut chunks from an in-memory device.
 #include "file_size_limit.h"
-#include "globals.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "receive.h"
-#include "series.h"
 
 #include "panel.h"
 #include "panel_ids.h"
@@ -158,7 +157,6 @@ TEST_F(Receive, SeriesFollowTheGrowingLogFile) {
     EXPECT_EQ(std::string(Read_file_path), "05-13-2021.txt   ");
     EXPECT_EQ(No_Size, 2);
     EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
-    EXPECT_EQ(text(PANEL_FILE_INFO), "05-13-2021.txt   ");
 }
 
 TEST_F(Receive, TheDateChangesTheLogFileOnlyBetweenDownloads) {

@@ -1,5 +1,5 @@
 // Sending a command: the bytes on the line and the panel it leaves.
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 #include "receive.h"
 

@@ -1,6 +1,6 @@
 #include "analyser_fixture.h"
 
-#include "globals.h"
+#include "programstate.h"
 #include "panel.h"
 #include "panel_ids.h"
 #include "testing.h"

@@ -1,6 +1,8 @@
 #include "program_fixture.h"
 
-#include "globals.h"
+#include "callbacks.h"
+
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"
@@ -21,6 +23,7 @@ void ProgramTest::SetUp() {
     ClearOperatorMessageForTesting();
     ClearConfirmAnswerForTesting();
     SetSpreadsheetHandOffForTesting(false);
+    RegisterProgramCallbacks();
     mainPanel = LoadPanel(0, KESTO_PANEL_FILE, PANEL);
     ASSERT_GT(mainPanel, 0);
     DisplayPanel(mainPanel);

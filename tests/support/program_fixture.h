@@ -6,7 +6,7 @@
 #pragma once
 
 #include "file_bytes.h"
-#include "globals.h"
+#include "programstate.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The view follows a download from the simulated analyser: the real buttons,
 // the real timer and a pseudo-terminal.
 #include "analyser_fixture.h"
-#include "globals.h"
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -2,7 +2,7 @@
 #include "statistics.h"
 
 #include "program_fixture.h"
-#include "series.h"
+#include "programstate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The measurement view through the real panel: a file read with the read
 // button fills the records table, the chart and the statistics.
-#include "globals.h"
+#include "programstate.h"
 #include "program_fixture.h"
 
 #include "graph.h"

@@ -3,7 +3,7 @@
 #include "cuppingsheet.h"
 #include "exportframe.h"
 #include "reader.h"
-#include "series.h"
+#include "programstate.h"
 
 #include "clockfiles.h"
 

@@ -1,11 +1,12 @@
 #include "measurementview.h"
 
-#include "cuppingsheet.h"
-#include "series.h"
+#include "programstate.h"
+#include "recordtext.h"
 #include "statistics.h"
 
 #include "format.h"
 #include "graph.h"
+#include "panel.h"
 #include "panel_ids.h"
 #include "table.h"
 
@@ -128,6 +129,7 @@ void showChart() {
 } // namespace
 
 void RefreshMeasurementView() {
+    SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
     showRecords();
     showChart();
     showStatistics();

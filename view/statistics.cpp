@@ -1,6 +1,6 @@
 #include "statistics.h"
 
-#include "series.h"
+#include "programstate.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // Only filled slots (statistics.h) appear anywhere.
 #pragma once
 
-// Fills the table, chart and statistics controls of the main panel from the
-// series as the reader left them.
+// Shows the path of the file last read, and fills the table, chart and
+// statistics controls of the main panel from the series as the reader left
+// them.
 void RefreshMeasurementView();
