@@ -1,8 +1,15 @@
-// One set of result codes for the whole run-time layer.
+// One set of result codes for the whole run-time layer, and the last error's
+// reason after failures of different headers.
+#include "clockfiles.h"
+#include "serial.h"
 #include "status.h"
+
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <string>
@@ -35,6 +42,25 @@ TEST(Results, EveryFailureIsNegativeDistinctAndHasItsOwnText) {
     for (int value = -1000; value < 0; ++value)
         known += KestoResultText(value) != unknown ? 1 : 0;
     EXPECT_EQ(known, static_cast<int>(std::size(kFailures)));
+}
+
+// The reason is the last failing call's, whichever header it is in.
+TEST(Results, TheLastErrorTextNamesTheLastFailure) {
+    EXPECT_EQ(ComWrt(7, "x", 1), KESTO_ERR_NOT_OPEN);
+    EXPECT_STREQ(GetLastErrorText(), "COM7 is not open");
+    EXPECT_EQ(OpenComConfig(51, "", 19200, 0, 8, 1, 512, 512), KESTO_ERR_BAD_PORT);
+    EXPECT_NE(std::string(GetLastErrorText()).find("COM51"), std::string::npos)
+        << GetLastErrorText();
+
+    TempFolder folder;
+    const std::string missing = folder.file("05-13-2021.txt");
+    std::string bytes;
+    EXPECT_EQ(FileBytesFrom(missing.c_str(), 0, bytes), KESTO_ERR_CANNOT_OPEN);
+    EXPECT_EQ(GetLastErrorText(), missing + ": " + std::strerror(ENOENT))
+        << "the file's name and the system's own message";
+
+    EXPECT_EQ(SetComTime(7, 1.0), KESTO_ERR_NOT_OPEN);
+    EXPECT_STREQ(GetLastErrorText(), "COM7 is not open") << "a later failure replaces it";
 }
 
 } // namespace
