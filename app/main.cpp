@@ -25,7 +25,7 @@ constexpr int kFolderInUse = 1;
 // log file can be written there either, and the log file reports that.
 bool takeDataFolder() {
     char holder[300] = {};
-    if (LockDataFolder(".", holder, sizeof holder) != FOLDER_LOCK_HELD)
+    if (LockDataFolder(".", holder, sizeof holder) != KESTO_ERR_IN_USE)
         return true;
     std::error_code error;
     const std::string folder = std::filesystem::current_path(error).string();

@@ -95,7 +95,7 @@ HRESULT save(const ExportNames &names) {
             "Read the file from a shorter path and export again.",
             names.saveBase, kSaveExtension, kPathSize - 1);
         ShowOperatorMessage("Cupping sheet not saved", message);
-        return CAE_SAVE_FAILED;
+        return KESTO_ERR_SAVE_FAILED;
     }
     CA_VariantSetCString(&EXCEL_SaveName, names.workbook);
     const VARIANT missing = CA_DefaultValueVariant();
@@ -104,8 +104,9 @@ HRESULT save(const ExportNames &names) {
 }
 
 HRESULT writeAndSave(VARIANT *block, const ExportNames &names) {
+    // No sheet to save: the failing call's reason is in GetLastErrorText().
     if (!openRange() || !writeHeader(&block[0]))
-        return -1;
+        return KESTO_ERR_SAVE_FAILED;
     for (int n = 0; n < No_Size; ++n)
         writeRecord(&block[0], n);
     return save(names);
@@ -154,13 +155,13 @@ int Record_Data() {
     // Without a ".txt" ending there is nothing to name the workbook after;
     // the callers tell the operator before they get here.
     if (names.saveBase[0] == '\0')
-        return CAE_INVALID_ARGUMENT;
+        return KESTO_ERR_ARG;
     // The spreadsheet cuts a long name and refuses one it cannot use; the
     // sheet then keeps its default name.
     Excel_SetProperty(EXCEL_Worksheet, nullptr, Excel_WorksheetName, names.sheetName);
 
     auto *block = static_cast<VARIANT *>(std::calloc(kValueHolders, sizeof(VARIANT)));
-    HRESULT saved = CAE_NO_MEMORY;
+    HRESULT saved = KESTO_ERR_MEM;
     if (block == nullptr)
         ShowOperatorMessage("Cupping sheet not saved", "There was not enough memory to export.");
     else

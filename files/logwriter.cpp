@@ -33,7 +33,7 @@ std::string writeToFile(const KeptLogWrite &write) {
     // Opening for appending creates a missing file and never truncates one.
     Log_file = OpenFile(write.name.c_str(), "a");
     if (Log_file == nullptr)
-        return LastFileErrorText();
+        return GetLastErrorText();
     std::fseek(Log_file, 0, SEEK_END);
     const long before = std::ftell(Log_file);
     const std::size_t written = std::fwrite(write.bytes.data(), 1, write.bytes.size(), Log_file);

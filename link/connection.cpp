@@ -84,7 +84,7 @@ void setRS232() {
     startAttempt(false);
     // A number outside 1 to 50 opens nothing; judging it by the status of an
     // earlier open would call it a success.
-    open_status = SER_BAD_PORT_NUMBER;
+    open_status = KESTO_ERR_BAD_PORT;
     if (com_port >= 1 && com_port <= kMaxComPort) {
         char deviceName[8] = {};
         Fmt(deviceName, "COM%d", com_port);

@@ -23,7 +23,7 @@ void reportFailedWrite(int status) {
     if (status >= 0)
         return;
     char message[200] = {};
-    Fmt(message, "The command could not be sent to COM%d: %s", com_port, GetComErrorText(com_port));
+    Fmt(message, "The command could not be sent to COM%d: %s", com_port, GetLastErrorText());
     SetCtrlVal(mainPanel, PANEL_MESSAGE, message);
 }
 

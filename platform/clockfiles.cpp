@@ -1,5 +1,6 @@
 // The clock and the files, over the C library.
 #include "clockfiles.h"
+#include "status_p.h"
 #include "testing.h"
 
 #include <cerrno>
@@ -12,7 +13,6 @@ namespace {
 
 bool clockOverridden = false;
 std::tm clockOverride{};
-std::string lastFileError;
 
 std::tm localNow() {
     if (clockOverridden)
@@ -32,8 +32,9 @@ std::string nativeName(const char *name) {
     return trimmed;
 }
 
-void noteFailure(const std::string &name, int error) {
-    lastFileError = name + ": " + std::strerror(error);
+// Keeps "<name>: <the system's message>" as the last error; returns `code`.
+int noteFailure(const std::string &name, int error, int code = KESTO_ERR_FAIL) {
+    return kesto::platform::failWith(code, name + ": " + kesto::platform::osMessage(error));
 }
 
 } // namespace
@@ -76,7 +77,7 @@ int CVI_GetFileSize(const char *name, long *size) {
     const int status = GetFileInfo(name, &found);
     if (size != nullptr)
         *size = found;
-    return status == 1 ? 0 : -1;
+    return status == 1 ? 0 : status == 0 ? KESTO_ERR_NOT_FOUND : status;
 }
 
 int GetFileInfo(const char *name, long *size) {
@@ -86,8 +87,8 @@ int GetFileInfo(const char *name, long *size) {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) {
         const int error = path.empty() ? ENOENT : errno;
-        noteFailure(path, error);
-        return error == ENOENT || error == ENOTDIR ? 0 : -1;
+        const int status = noteFailure(path, error);
+        return error == ENOENT || error == ENOTDIR ? 0 : status;
     }
     if (!S_ISREG(info.st_mode)) {
         noteFailure(path, EISDIR);
@@ -102,34 +103,31 @@ int FileToArray(const char *name, void *buffer, int dataType, int count, int gro
                 int layout, int fileType) {
     if (buffer == nullptr || count < 0 || dataType != 0 || groups != 1 || groupOrder != 0 ||
         layout != 0 || fileType != 0)
-        return -1;
+        return noteFailure(nativeName(name), EINVAL, KESTO_ERR_ARG);
     std::FILE *file = OpenFile(name, "rb");
     if (file == nullptr)
-        return -1;
+        return KESTO_ERR_CANNOT_OPEN;
     const std::size_t read = std::fread(buffer, 1, static_cast<std::size_t>(count), file);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed || read != static_cast<std::size_t>(count)) {
-        noteFailure(nativeName(name), failed ? EIO : ENODATA);
-        return -1;
-    }
+    if (failed || read != static_cast<std::size_t>(count))
+        return noteFailure(nativeName(name), failed ? EIO : ENODATA);
     return 0;
 }
 
 long FileBytesFrom(const char *name, long offset, std::string &bytes) {
-    const auto fail = [&](std::FILE *file, int error) {
+    const auto fail = [&](std::FILE *file, int error, int code = KESTO_ERR_FAIL) {
         if (file != nullptr)
             std::fclose(file);
-        noteFailure(nativeName(name), error);
         bytes.clear();
-        return -1L;
+        return static_cast<long>(noteFailure(nativeName(name), error, code));
     };
     if (offset < 0)
-        return fail(nullptr, EINVAL);
+        return fail(nullptr, EINVAL, KESTO_ERR_ARG);
     std::FILE *file = OpenFile(name, "rb");
     if (file == nullptr) {
         bytes.clear();
-        return -1;
+        return KESTO_ERR_CANNOT_OPEN;
     }
     struct stat info {};
     if (::fstat(fileno(file), &info) != 0)
@@ -167,8 +165,4 @@ FILE *OpenFile(const char *name, const char *mode) {
     if (file == nullptr)
         noteFailure(path, errno);
     return file;
-}
-
-const char *LastFileErrorText() {
-    return lastFileError.c_str();
 }

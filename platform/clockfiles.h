@@ -3,7 +3,12 @@
 // File names follow the rule of the analyser's original host: trailing spaces
 // are not part of a name, so "05-13-2021.txt   " names 05-13-2021.txt. Every
 // call here that takes a name applies that rule.
+//
+// A failing call returns a negative code of status.h (OpenFile: null) and
+// leaves "<name>: <the operating system's message>" in GetLastErrorText().
 #pragma once
+
+#include "status.h"
 
 #include <cstdio>
 #include <string>
@@ -21,15 +26,16 @@ void Delay(double seconds);
 void DisableBreakOnLibraryErrors();
 void EnableBreakOnLibraryErrors();
 
-// Returns 0 and the size when `name` is an existing file, non-zero otherwise.
+// Returns 0 and the size when `name` is an existing file, KESTO_ERR_NOT_FOUND
+// when there is none (a folder is none), KESTO_ERR_FAIL on another failure.
 int CVI_GetFileSize(const char *name, long *size);
-// Returns 1 and the size when `name` exists, 0 and size 0 when it does not,
-// negative on another failure.
+// Returns 1 and the size when `name` exists, 0 and size 0 when it does not
+// (with the reason kept, as for a failure), KESTO_ERR_FAIL on another failure.
 int GetFileInfo(const char *name, long *size);
 
 // Loads the first `count` bytes of the file into `buffer`. Returns 0 when all
-// of them were read, negative otherwise (the bytes not read are left as
-// they were). The other arguments are kept for the original call's form and
+// of them were read, a negative code otherwise (the bytes not read are left
+// as they were). The other arguments are kept for the original call's form and
 // must be 0, 1, 0, 0, 0 (binary bytes, no separators).
 int FileToArray(const char *name, void *buffer, int dataType, int count, int groups, int groupOrder,
                 int layout, int fileType);
@@ -37,13 +43,10 @@ int FileToArray(const char *name, void *buffer, int dataType, int count, int gro
 // Replaces `bytes` with the file's bytes from byte `offset` to its end, as
 // many as are there while it is read: a file that grew or shrank since its
 // size was taken gives what it holds now. Returns how many bytes were read,
-// 0 when `offset` lies at or past the end. Returns negative when the file
-// cannot be opened or read, or `offset` is negative; `bytes` is then empty,
-// so nothing of an earlier load survives a failed one.
+// 0 when `offset` lies at or past the end. Returns a negative code when the
+// file cannot be opened or read, or `offset` is negative; `bytes` is then
+// empty, so nothing of an earlier load survives a failed one.
 long FileBytesFrom(const char *name, long offset, std::string &bytes);
 
 // fopen with the trailing-space rule for the name.
 FILE *OpenFile(const char *name, const char *mode);
-
-// The reason the last failing call of this header gave, in plain words.
-const char *LastFileErrorText();

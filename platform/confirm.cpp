@@ -1,5 +1,6 @@
 // Questions the operator answers before the program goes on.
 #include "eventloop_p.h"
+#include "status_p.h"
 #include "testing.h"
 
 #include <QMessageBox>
@@ -30,7 +31,7 @@ int ConfirmPopup(const char *title, const char *message) {
     if (presetAnswer)
         return *presetAnswer;
     if (!kesto::platform::haveApplication())
-        return UIE_NO_DISPLAY;
+        return kesto::platform::failWith(KESTO_ERR_NO_DISPLAY);
     return askOperator(title, message);
 }
 

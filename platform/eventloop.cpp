@@ -1,6 +1,7 @@
 // Start-up, the event loop and the callback gate.
 #include "clockfiles.h"
 #include "eventloop_p.h"
+#include "status_p.h"
 #include "testing.h"
 
 #include <QApplication>
@@ -109,7 +110,7 @@ int InitCVIRTE(void *, char *argv[], void *) {
 
 int RunUserInterface() {
     if (!haveApplication())
-        return UIE_NO_DISPLAY;
+        return failWith(KESTO_ERR_NO_DISPLAY);
     if (pendingQuitCode >= 0) {
         const int code = pendingQuitCode;
         pendingQuitCode = -1;

@@ -33,7 +33,7 @@ bool haveApplication();
 QWidget *panelWindow(int panel);
 // The widget of a control, or null.
 QWidget *controlWidget(int panel, int control);
-// The widget of a control in `*widget`; 0, UIE_BAD_PANEL or UIE_BAD_CONTROL.
+// The widget of a control in `*widget`; 0, KESTO_ERR_BAD_HANDLE or KESTO_ERR_BAD_CONTROL.
 int lookUpControl(int panel, int control, QWidget **widget);
 // Some shown panel window, or null.
 QWidget *anyPanelWindow();

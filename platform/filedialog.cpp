@@ -1,5 +1,6 @@
 // The file dialog, and the answer a test can give in its place.
 #include "eventloop_p.h"
+#include "status_p.h"
 #include "testing.h"
 
 #include <QDir>
@@ -48,13 +49,20 @@ int askOperator(const char *directory, const char *title, const char *typeList,
     return VAL_EXISTING_FILE_SELECTED;
 }
 
+// A chosen file the program cannot use: the operator is told why, and the
+// same words are the call's reason.
+int refuse(int code, const QString &why) {
+    ShowOperatorMessage("File not read", qPrintable(why));
+    return kesto::platform::failWith(code, why.toStdString());
+}
+
 } // namespace
 
 int FileSelectPopupSized(const char *defaultDirectory, const char *, const char *fileTypeList,
                          const char *title, int, int, int restrictExtension, int, int, char *path,
                          std::size_t size) {
     if (path == nullptr || size == 0)
-        return UIE_BUFFER_TOO_SMALL;
+        return kesto::platform::failWith(KESTO_ERR_TOO_LONG);
     lastTitle = title == nullptr ? "" : title;
     lastTypes = fileTypeList == nullptr ? "" : fileTypeList;
     QByteArray chosen;
@@ -65,28 +73,22 @@ int FileSelectPopupSized(const char *defaultDirectory, const char *, const char 
     } else if (kesto::platform::haveApplication()) {
         result = askOperator(defaultDirectory, title, fileTypeList, &chosen);
     } else {
-        return UIE_NO_DISPLAY;
+        return kesto::platform::failWith(KESTO_ERR_NO_DISPLAY);
     }
     if (result <= 0)
         return result;
-    if (restrictExtension && !matchesTypes(QString::fromUtf8(chosen), fileTypeList)) {
-        ShowOperatorMessage(
-            "File not read",
-            qPrintable(QStringLiteral("Only %1 files can be read; %2 was not.")
-                           .arg(QString::fromUtf8(fileTypeList), QString::fromUtf8(chosen))));
-        return UIE_WRONG_KIND;
-    }
-    if (static_cast<std::size_t>(chosen.size()) >= size) {
-        ShowOperatorMessage(
-            "File not read",
-            qPrintable(QStringLiteral("The path of the chosen file is %1 bytes long; this program "
-                                      "can use paths of at most %2 bytes. Move or rename the "
-                                      "file and choose it again:\n%3")
-                           .arg(chosen.size())
-                           .arg(size - 1)
-                           .arg(QString::fromUtf8(chosen))));
-        return UIE_BUFFER_TOO_SMALL;
-    }
+    if (restrictExtension && !matchesTypes(QString::fromUtf8(chosen), fileTypeList))
+        return refuse(KESTO_ERR_WRONG_KIND,
+                      QStringLiteral("Only %1 files can be read; %2 was not.")
+                          .arg(QString::fromUtf8(fileTypeList), QString::fromUtf8(chosen)));
+    if (static_cast<std::size_t>(chosen.size()) >= size)
+        return refuse(KESTO_ERR_TOO_LONG,
+                      QStringLiteral("The path of the chosen file is %1 bytes long; this program "
+                                     "can use paths of at most %2 bytes. Move or rename the "
+                                     "file and choose it again:\n%3")
+                          .arg(chosen.size())
+                          .arg(size - 1)
+                          .arg(QString::fromUtf8(chosen)));
     std::memcpy(path, chosen.constData(), static_cast<std::size_t>(chosen.size()));
     path[chosen.size()] = '\0';
     return result;

@@ -6,6 +6,7 @@
 // of the host since. Age never makes a lock stale here: a program may run
 // for days.
 #include "folderlock.h"
+#include "status_p.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -51,6 +52,15 @@ QString whyUnavailable(const QLockFile &lock, const QString &folder) {
     return QStringLiteral("the lock file %1 cannot be written").arg(lock.fileName());
 }
 
+// The holder goes to the caller's buffer, for the message the program
+// builds around it, and into the last error's text.
+int heldBy(const QString &who, const QString &folder, char *holder, std::size_t size) {
+    copyOut(who, holder, size);
+    return kesto::platform::failWith(
+        KESTO_ERR_IN_USE,
+        QStringLiteral("the folder %1 is in use by %2").arg(folder, who).toStdString());
+}
+
 } // namespace
 
 int LockDataFolder(const char *folder, char *holder, std::size_t size) {
@@ -69,23 +79,18 @@ int LockDataFolder(const char *folder, char *holder, std::size_t size) {
             heldLocks.push_back(std::move(lock));
             return 0;
         }
-        if (lock->error() != QLockFile::LockFailedError) {
-            copyOut(whyUnavailable(*lock, place), holder, size);
-            return FOLDER_LOCK_UNAVAILABLE;
-        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return kesto::platform::failWith(KESTO_ERR_FAIL,
+                                             whyUnavailable(*lock, place).toStdString());
         qint64 pid = 0;
         QString host;
         QString program;
-        if (lock->getLockInfo(&pid, &host, &program)) {
-            copyOut(describeHolder(pid, host, program), holder, size);
-            return FOLDER_LOCK_HELD;
-        }
-        if (attempt == kAttempts) {
-            copyOut(
+        if (lock->getLockInfo(&pid, &host, &program))
+            return heldBy(describeHolder(pid, host, program), place, holder, size);
+        if (attempt == kAttempts)
+            return heldBy(
                 QStringLiteral("a process that does not name itself in %1").arg(lock->fileName()),
-                holder, size);
-            return FOLDER_LOCK_HELD;
-        }
+                place, holder, size);
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
 }

@@ -11,23 +11,20 @@
 // host is never taken over, as this host cannot tell whether it still runs.
 #pragma once
 
+#include "status.h"
+
 #include <cstddef>
 
 // The lock file's name inside the locked folder.
 inline constexpr char kFolderLockFileName[] = "kesto.lock";
 
-// Failure codes.
-enum {
-    FOLDER_LOCK_HELD = -1,       // another program that still runs holds the folder
-    FOLDER_LOCK_UNAVAILABLE = -2 // no lock file can be made there (missing or read-only folder)
-};
-
 // Takes `folder` for this process until UnlockDataFolders or the end of the
-// process. Returns 0 when taken. Returns FOLDER_LOCK_HELD when a live process
+// process. Returns 0 when taken. Returns KESTO_ERR_IN_USE when a live process
 // holds it, even this one (a second lock of one folder is refused); `holder`
 // (capacity `size`, always terminated, cut to fit) then names that process:
-// "kesto, process 12345 on host lab-pc". Returns FOLDER_LOCK_UNAVAILABLE
-// when the lock file cannot be made, with the reason in `holder`.
+// "kesto, process 12345 on host lab-pc". Returns KESTO_ERR_FAIL when the lock
+// file cannot be made (a missing or read-only folder), `holder` then empty.
+// Either way GetLastErrorText() says why.
 int LockDataFolder(const char *folder, char *holder, std::size_t size);
 
 // Releases every folder this process took and removes their lock files.

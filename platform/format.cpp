@@ -1,4 +1,5 @@
 #include "format.h"
+#include "status_p.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,7 +7,7 @@
 
 int FmtSized(char *target, std::size_t size, const char *format, ...) {
     if (target == nullptr || size == 0 || format == nullptr)
-        return -1;
+        return kesto::platform::failWith(KESTO_ERR_ARG);
     // "%s<" names the target's kind in the original formats; what follows it
     // is an ordinary printf format for the values.
     if (std::strncmp(format, "%s<", 3) == 0)
@@ -16,7 +17,7 @@ int FmtSized(char *target, std::size_t size, const char *format, ...) {
     const int written = std::vsnprintf(target, size, format, values);
     va_end(values);
     if (written < 0)
-        return -1;
+        return kesto::platform::failWith(KESTO_ERR_ARG);
     return written < static_cast<int>(size) ? written : static_cast<int>(size) - 1;
 }
 
@@ -24,7 +25,7 @@ int CopyStringSized(char *target, std::size_t size, int targetIndex, const char 
                     int sourceIndex, int count) {
     if (target == nullptr || source == nullptr || targetIndex < 0 || sourceIndex < 0 || count < 0 ||
         static_cast<std::size_t>(targetIndex) >= size)
-        return -1;
+        return kesto::platform::failWith(KESTO_ERR_ARG);
     const std::size_t room = size - static_cast<std::size_t>(targetIndex) - 1;
     std::size_t copied = 0;
     const char *from = source + sourceIndex;
@@ -37,5 +38,6 @@ int CopyStringSized(char *target, std::size_t size, int targetIndex, const char 
 }
 
 int StringLength(const char *text) {
-    return text == nullptr ? -1 : static_cast<int>(std::strlen(text));
+    return text == nullptr ? kesto::platform::failWith(KESTO_ERR_ARG)
+                           : static_cast<int>(std::strlen(text));
 }

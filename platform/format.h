@@ -3,8 +3,11 @@
 // The formats are those of the original run-time: "%s<%d" writes an integer's
 // decimal text, "%s" copies a text, and formats without "%s<" are printf
 // formats ("%d/%d/%d", "%d:%d:%d", "%d.%d"). The target's size is taken from
-// its array type, so a text that does not fit is cut, never overrun.
+// its array type, so a text that does not fit is cut, never overrun. A null
+// or misplaced argument gives KESTO_ERR_ARG.
 #pragma once
+
+#include "status.h"
 
 #include <cstddef>
 

@@ -1,5 +1,6 @@
 // The chart service over the painted chart widget.
 #include "graph.h"
+#include "status_p.h"
 
 #include "chartwidget_p.h"
 #include "eventloop_p.h"
@@ -13,7 +14,7 @@ int findChart(int panel, int control, ChartWidget **chart) {
     if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     *chart = chartIn(widget);
-    return *chart == nullptr ? UIE_WRONG_KIND : 0;
+    return *chart == nullptr ? failWith(KESTO_ERR_WRONG_KIND) : 0;
 }
 
 } // namespace
@@ -35,7 +36,7 @@ int PlotPoints(int panel, int control, const double *x, const double *y, int cou
     if (const int status = findChart(panel, control, &chart); status < 0)
         return status;
     if (count < 0 || (count > 0 && (x == nullptr || y == nullptr)))
-        return UIE_BAD_POINTS;
+        return failWith(KESTO_ERR_ARG);
     ChartSeries series;
     series.name = QString::fromUtf8(name == nullptr ? "" : name);
     series.marker = style;

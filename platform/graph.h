@@ -9,7 +9,7 @@
 // axis titles as "xTitle" and "yTitle" and, in "emptyText", what it says
 // while it has no points.
 //
-// Status codes as in panel.h: 0 on success, a negative value on failure.
+// Results as in panel.h: 0 on success, a negative code of status.h on failure.
 #pragma once
 
 #include "panel.h"

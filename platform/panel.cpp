@@ -1,6 +1,7 @@
 // Panels loaded from Qt Designer files, and their controls by identifier.
 #include "eventloop_p.h"
 #include "panelfile_p.h"
+#include "status_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,9 +68,12 @@ QWidget *controlWidget(int panel, int control) {
 
 int lookUpControl(int panel, int control, QWidget **widget) {
     if (panels.find(panel) == panels.end())
-        return UIE_BAD_PANEL;
+        return failWith(KESTO_ERR_BAD_HANDLE, "no panel " + std::to_string(panel));
     *widget = controlWidget(panel, control);
-    return *widget == nullptr ? UIE_BAD_CONTROL : 0;
+    if (*widget == nullptr)
+        return failWith(KESTO_ERR_BAD_CONTROL, "no control " + std::to_string(control) +
+                                                   " on panel " + std::to_string(panel));
+    return 0;
 }
 
 namespace {
@@ -91,7 +95,7 @@ int setText(QWidget *widget, const QString &text) {
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
         plain->setPlainText(text);
     else
-        return UIE_WRONG_KIND;
+        return failWith(KESTO_ERR_WRONG_KIND);
     return 0;
 }
 
@@ -152,7 +156,7 @@ using namespace kesto::platform;
 
 int LoadPanel(int, const char *fileName, int resourceId) {
     if (!haveApplication())
-        return UIE_NO_DISPLAY;
+        return failWith(KESTO_ERR_NO_DISPLAY);
     PanelDescription description;
     const int status = loadPanelFile(fileName, resourceId, &description);
     if (status < 0)
@@ -167,13 +171,13 @@ int LoadPanel(int, const char *fileName, int resourceId) {
 int DisplayPanel(int panel) {
     QWidget *window = panelWindow(panel);
     if (window == nullptr)
-        return UIE_BAD_PANEL;
+        return failWith(KESTO_ERR_BAD_HANDLE);
     window->show();
     return 0;
 }
 
 int DiscardPanel(int panel) {
-    return panels.erase(panel) == 1 ? 0 : UIE_BAD_PANEL;
+    return panels.erase(panel) == 1 ? 0 : failWith(KESTO_ERR_BAD_HANDLE);
 }
 
 int SetCtrlVal(int panel, int control, int value) {
@@ -213,7 +217,7 @@ int GetCtrlVal(int panel, int control, int *value) {
         const QString text = textOf(widget, &ok);
         *value = text.trimmed().toInt(&ok);
         if (!ok)
-            return UIE_WRONG_KIND;
+            return failWith(KESTO_ERR_WRONG_KIND);
     }
     return 0;
 }
@@ -221,14 +225,14 @@ int GetCtrlVal(int panel, int control, int *value) {
 int GetCtrlValText(int panel, int control, char *text, std::size_t size) {
     QWidget *widget = nullptr;
     if (text == nullptr || size == 0)
-        return UIE_BUFFER_TOO_SMALL;
+        return failWith(KESTO_ERR_TOO_LONG);
     text[0] = '\0';
     if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     bool ok = false;
     const QByteArray bytes = textOf(widget, &ok).toUtf8();
     if (!ok)
-        return UIE_WRONG_KIND;
+        return failWith(KESTO_ERR_WRONG_KIND);
     std::size_t length = static_cast<std::size_t>(bytes.size());
     const bool fits = length < size;
     if (!fits) {
@@ -239,7 +243,7 @@ int GetCtrlValText(int panel, int control, char *text, std::size_t size) {
     }
     std::memcpy(text, bytes.constData(), length);
     text[length] = '\0';
-    return fits ? 0 : UIE_BUFFER_TOO_SMALL;
+    return fits ? 0 : failWith(KESTO_ERR_TOO_LONG);
 }
 
 int SetCtrlAttribute(int panel, int control, int attribute, int value) {
@@ -251,7 +255,7 @@ int SetCtrlAttribute(int panel, int control, int attribute, int value) {
     else if (attribute == ATTR_VISIBLE)
         widget->setVisible(value != 0);
     else
-        return UIE_WRONG_KIND;
+        return failWith(KESTO_ERR_WRONG_KIND);
     return 0;
 }
 
@@ -264,6 +268,6 @@ int GetCtrlAttribute(int panel, int control, int attribute, int *value) {
     else if (attribute == ATTR_VISIBLE)
         *value = widget->isHidden() ? 0 : 1;
     else
-        return UIE_WRONG_KIND;
+        return failWith(KESTO_ERR_WRONG_KIND);
     return 0;
 }

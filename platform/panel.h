@@ -8,9 +8,11 @@
 // A timer is a hidden widget with "kind" = "timer", "interval" (ms) and
 // "callback".
 //
-// Status codes: every call returns 0 or a positive value on success and a
-// negative value on failure; nothing here throws.
+// Results: every call returns 0 or a positive value on success and a
+// negative code of status.h on failure; nothing here throws.
 #pragma once
+
+#include "status.h"
 
 #include <cstddef>
 
@@ -19,18 +21,6 @@ enum { EVENT_COMMIT = 1, EVENT_TIMER_TICK = 15 };
 
 // Control attributes.
 enum { ATTR_DIMMED = 500, ATTR_VISIBLE = 530 };
-
-// Failure codes.
-enum {
-    UIE_NO_DISPLAY = -1,       // no user interface could be started
-    UIE_BAD_PANEL_FILE = -2,   // the panel file is missing or cannot be read
-    UIE_BAD_PANEL = -3,        // no panel with this handle
-    UIE_BAD_CONTROL = -4,      // no control with this identifier on the panel
-    UIE_WRONG_KIND = -5,       // the control cannot hold or show this kind of value
-    UIE_BUFFER_TOO_SMALL = -6, // the text does not fit the caller's buffer
-    UIE_OUT_OF_RANGE = -10,    // a table row count below zero
-    UIE_BAD_POINTS = -11       // a chart's point count below zero, or no coordinates
-};
 
 // The control-callback form: panel, control, event, callback data, event data 1 and 2.
 using CtrlCallbackPtr = int (*)(int panel, int control, int event, void *callbackData,

@@ -11,6 +11,7 @@
 // timer is a hidden QWidget with "kind" = "timer", "interval" and "callback".
 // Charts and tables are completed here by their "kind" (controlkinds_p.h).
 #include "panelfile_p.h"
+#include "status_p.h"
 
 #include "controlkinds_p.h"
 
@@ -75,13 +76,18 @@ bool describe(QWidget *widget, ControlDescription *control) {
 int loadPanelFile(const char *fileName, int resourceId, PanelDescription *description) {
     const QString path = locatePanelFile(QString::fromUtf8(fileName == nullptr ? "" : fileName));
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return UIE_BAD_PANEL_FILE;
+    const std::string name = fileName == nullptr ? "" : fileName;
+    if (path.isEmpty())
+        return failWith(KESTO_ERR_BAD_PANEL_FILE, "the panel file " + name + " is not found");
+    if (!file.open(QIODevice::ReadOnly))
+        return failWith(KESTO_ERR_BAD_PANEL_FILE,
+                        path.toStdString() + ": " + file.errorString().toStdString());
     QUiLoader loader;
     QWidget *window = loader.load(&file);
     if (window == nullptr || window->property("panelId").toInt() != resourceId) {
         delete window;
-        return UIE_BAD_PANEL_FILE;
+        return failWith(KESTO_ERR_BAD_PANEL_FILE,
+                        path.toStdString() + " holds no panel " + std::to_string(resourceId));
     }
     bool complete = true;
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
@@ -98,7 +104,8 @@ int loadPanelFile(const char *fileName, int resourceId, PanelDescription *descri
     if (!complete || (!close.isEmpty() && description->closeCallback == nullptr)) {
         delete window;
         description->controls.clear();
-        return UIE_BAD_PANEL_FILE;
+        return failWith(KESTO_ERR_BAD_PANEL_FILE,
+                        path.toStdString() + " names a callback the program lacks");
     }
     description->window = window;
     return 0;

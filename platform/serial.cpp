@@ -12,7 +12,9 @@
 
 #include "portdevice.h"
 #include "serialendpoint_p.h"
+#include "status_p.h"
 
+using kesto::platform::failWith;
 using kesto::platform::LineSettings;
 using kesto::platform::SerialEndpoint;
 
@@ -30,7 +32,6 @@ struct Port {
     std::unique_ptr<SerialEndpoint> endpoint; // null while the port is closed
     int inputQueueSize = 0;
     int timeoutMs = 0;
-    std::string errorText; // the last failure; kept after a close
 };
 
 std::array<Port, kMaxComPort + 1> &ports() {
@@ -46,27 +47,25 @@ std::string comName(int port) {
     return "COM" + std::to_string(port);
 }
 
-int fail(Port &port, int code, std::string text) {
-    port.errorText = std::move(text);
-    return code;
+// Keeps the endpoint's reason with its (negative) result.
+int endpointResult(const Port &port, int result) {
+    return result < 0 ? failWith(result, port.endpoint->errorText()) : result;
 }
 
-// Records the endpoint's reason with its (negative) result.
-int endpointResult(Port &port, int result) {
-    if (result < 0)
-        port.errorText = port.endpoint->errorText();
-    return result;
+int badPortNumber(int number) {
+    return failWith(KESTO_ERR_BAD_PORT, comName(number) + " is not a port: ports are COM1 to COM" +
+                                            std::to_string(kMaxComPort));
 }
 
 // The open port numbered `number`, or null with *status set to the failure.
 Port *openPort(int number, int *status) {
     if (!isPortNumber(number)) {
-        *status = SER_BAD_PORT_NUMBER;
+        *status = badPortNumber(number);
         return nullptr;
     }
     Port &port = ports()[static_cast<size_t>(number)];
     if (port.endpoint == nullptr) {
-        *status = fail(port, SER_PORT_NOT_OPEN, comName(number) + " is not open");
+        *status = failWith(KESTO_ERR_NOT_OPEN, comName(number) + " is not open");
         return nullptr;
     }
     return &port;
@@ -111,20 +110,20 @@ int toMilliseconds(double seconds) {
 int OpenComConfig(int port, const char *deviceName, long baudRate, int parity, int dataBits,
                   int stopBits, int inputQueueSize, int /*outputQueueSize*/) {
     if (!isPortNumber(port))
-        return SER_BAD_PORT_NUMBER;
+        return badPortNumber(port);
     Port &slot = ports()[static_cast<size_t>(port)];
     const LineSettings line{baudRate, parity, dataBits, stopBits};
     if (std::string problem = settingsProblem(line, inputQueueSize); !problem.empty())
-        return fail(slot, SER_BAD_ARGUMENT, std::move(problem));
+        return failWith(KESTO_ERR_ARG, std::move(problem));
 
     // Let go of the device before opening it again: it is locked while held.
     slot.endpoint.reset();
     std::string why;
     std::unique_ptr<SerialEndpoint> endpoint = endpointFor(port, deviceName, &why);
     if (endpoint == nullptr)
-        return fail(slot, SER_CANNOT_OPEN, why);
+        return failWith(KESTO_ERR_CANNOT_OPEN, why);
     if (int status = endpoint->open(line); status < 0)
-        return fail(slot, status, endpoint->errorText());
+        return failWith(status, endpoint->errorText());
     slot.endpoint = std::move(endpoint);
     slot.inputQueueSize = inputQueueSize;
     slot.timeoutMs = toMilliseconds(kDefaultTimeoutSeconds);
@@ -145,7 +144,7 @@ int SetComTime(int port, double timeoutSeconds) {
     if (open == nullptr)
         return status;
     if (!(timeoutSeconds >= 0.0)) // NaN too
-        return fail(*open, SER_BAD_ARGUMENT, "unsupported time-out");
+        return failWith(KESTO_ERR_ARG, "unsupported time-out");
     open->timeoutMs = toMilliseconds(timeoutSeconds);
     return 0;
 }
@@ -156,7 +155,7 @@ int SetCTSMode(int port, int mode) {
     if (open == nullptr)
         return status;
     if (mode != 0 && mode != 1)
-        return fail(*open, SER_BAD_ARGUMENT, "unsupported handshake mode " + std::to_string(mode));
+        return failWith(KESTO_ERR_ARG, "unsupported handshake mode " + std::to_string(mode));
     return endpointResult(*open, open->endpoint->setCtsHandshake(mode == 1));
 }
 
@@ -166,7 +165,7 @@ int ComWrt(int port, const char *buffer, int count) {
     if (open == nullptr)
         return status;
     if (buffer == nullptr || count < 0)
-        return fail(*open, SER_BAD_ARGUMENT, "no bytes to write");
+        return failWith(KESTO_ERR_ARG, "no bytes to write");
     if (count == 0)
         return 0;
     return endpointResult(*open, open->endpoint->write(buffer, count, open->timeoutMs));
@@ -200,14 +199,8 @@ int ComRd(int port, char *buffer, int count) {
     if (open == nullptr)
         return status;
     if (buffer == nullptr || count < 0)
-        return fail(*open, SER_BAD_ARGUMENT, "no buffer to read into");
+        return failWith(KESTO_ERR_ARG, "no buffer to read into");
     if (count == 0)
         return 0;
     return endpointResult(*open, open->endpoint->read(buffer, count, open->timeoutMs));
-}
-
-const char *GetComErrorText(int port) {
-    if (!isPortNumber(port))
-        return "";
-    return ports()[static_cast<size_t>(port)].errorText.c_str();
 }

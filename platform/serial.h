@@ -3,22 +3,15 @@
 // Ports are numbered 1 to 50 as on the analyser's original host. portdevice.h
 // maps a number (and the names "COM1" to "COM50") to a device of this system.
 //
-// Every call returns a negative code on failure; reads and writes return byte
-// counts. No call blocks longer than the port's time-out.
+// Every call returns a negative code of status.h on failure, with the reason
+// (mostly the operating system's message) in GetLastErrorText(); reads and
+// writes return byte counts. No call blocks longer than the port's time-out.
 #pragma once
+
+#include "status.h"
 
 enum {
     kMaxComPort = 50,
-};
-
-// Failure codes.
-enum {
-    SER_BAD_PORT_NUMBER = -2, // outside 1 to 50
-    SER_PORT_NOT_OPEN = -3,   // no open port with this number
-    SER_CANNOT_OPEN = -4,     // the device is missing, busy or not permitted
-    SER_BAD_ARGUMENT = -5,    // a null buffer, a negative count or an unsupported setting
-    SER_IO_ERROR = -6,        // the device failed during a read or a write
-    SER_TIMEOUT = -7          // not all bytes could be written within the time-out
 };
 
 // Opens port `port` on the device that `deviceName` names ("" for the port's
@@ -54,7 +47,3 @@ int FlushInQ(int port);
 // After the device has hung up, bytes that arrived before are still read;
 // then the call fails.
 int ComRd(int port, char *buffer, int count);
-
-// Why the last failing call on this port failed, mostly the operating
-// system's message, or "". Valid until the next call on the port.
-const char *GetComErrorText(int port);

@@ -4,7 +4,8 @@
 // input queue ceiling; an endpoint only moves bytes. There are two: a
 // terminal device through QSerialPort (serialtty.cpp) and the in-memory
 // device a test attaches (serialmemory.cpp). Endpoints return the codes of
-// serial.h and never see an invalid argument.
+// status.h and never see an invalid argument; serial.cpp hands their
+// errorText() on to GetLastErrorText().
 #pragma once
 
 #include <memory>
@@ -23,7 +24,7 @@ class SerialEndpoint {
 public:
     virtual ~SerialEndpoint() = default;
 
-    // 0 when open; SER_CANNOT_OPEN, or SER_BAD_ARGUMENT for a setting the
+    // 0 when open; KESTO_ERR_CANNOT_OPEN, or KESTO_ERR_SUPP for a setting the
     // device refuses.
     virtual int open(const LineSettings &settings) = 0;
     // Every byte that has arrived and not been read yet, or a negative code.

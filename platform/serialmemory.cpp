@@ -32,7 +32,7 @@ public:
 
     int open(const LineSettings &) override {
         ++device_->opens;
-        return device_->refuseOpen ? SER_CANNOT_OPEN : 0;
+        return device_->refuseOpen ? KESTO_ERR_CANNOT_OPEN : 0;
     }
 
     int bytesWaiting() override {

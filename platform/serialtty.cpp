@@ -97,7 +97,7 @@ int TtyEndpoint::open(const LineSettings &settings) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     if (!port_.open(QIODevice::ReadWrite)) {
         const bool refused = port_.error() == QSerialPort::UnsupportedOperationError;
-        return failure(refused ? SER_BAD_ARGUMENT : SER_CANNOT_OPEN);
+        return failure(refused ? KESTO_ERR_SUPP : KESTO_ERR_CANNOT_OPEN);
     }
     port_.setReadBufferSize(kReadBufferBytes);
     // Some adapters and instruments power their line drivers from DTR and
@@ -120,7 +120,7 @@ int TtyEndpoint::bytesWaiting() {
     }
     const qint64 waiting = kept_.size() + (port_.isOpen() ? port_.bytesAvailable() : 0);
     if (waiting == 0 && lost_)
-        return SER_IO_ERROR;
+        return KESTO_ERR_FAIL;
     return static_cast<int>(std::min<qint64>(waiting, INT_MAX));
 }
 
@@ -131,12 +131,12 @@ int TtyEndpoint::discardInput() {
     if (port_.isOpen() && !lost_) {
         port_.clearError();
         if (!port_.clear(QSerialPort::Input) && !lost_)
-            return failure(SER_IO_ERROR);
+            return failure(KESTO_ERR_FAIL);
     }
     if (lost_)
         giveUpDevice();
     kept_.clear();
-    return lost_ ? SER_IO_ERROR : 0;
+    return lost_ ? KESTO_ERR_FAIL : 0;
 }
 
 int TtyEndpoint::read(char *buffer, int count, int timeoutMs) {
@@ -158,16 +158,16 @@ int TtyEndpoint::read(char *buffer, int count, int timeoutMs) {
     if (got > 0)
         return got;
     if (lost_)
-        return SER_IO_ERROR;
-    return failed ? failure(SER_IO_ERROR) : 0;
+        return KESTO_ERR_FAIL;
+    return failed ? failure(KESTO_ERR_FAIL) : 0;
 }
 
 int TtyEndpoint::write(const char *bytes, int count, int timeoutMs) {
     if (!port_.isOpen())
-        return SER_IO_ERROR;
+        return KESTO_ERR_FAIL;
     port_.clearError();
     if (port_.write(bytes, count) != count)
-        return failure(SER_IO_ERROR);
+        return failure(KESTO_ERR_FAIL);
     const QDeadlineTimer deadline(timeoutMs);
     while (port_.bytesToWrite() > 0) {
         port_.clearError();
@@ -176,22 +176,22 @@ int TtyEndpoint::write(const char *bytes, int count, int timeoutMs) {
     }
     if (lost_) {
         giveUpDevice();
-        return SER_IO_ERROR;
+        return KESTO_ERR_FAIL;
     }
     if (port_.bytesToWrite() == 0)
         return count;
     if (port_.error() != QSerialPort::TimeoutError)
-        return failure(SER_IO_ERROR);
+        return failure(KESTO_ERR_FAIL);
     // The rest stays queued in QSerialPort and goes out with the next write.
     error_ = path_ + ": not all bytes could be written within the time-out";
-    return SER_TIMEOUT;
+    return KESTO_ERR_TIMEOUT;
 }
 
 int TtyEndpoint::setCtsHandshake(bool on) {
     if (!port_.isOpen())
-        return SER_IO_ERROR;
+        return KESTO_ERR_FAIL;
     const auto control = on ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl;
-    return port_.setFlowControl(control) ? 0 : failure(SER_IO_ERROR);
+    return port_.setFlowControl(control) ? 0 : failure(KESTO_ERR_FAIL);
 }
 
 void TtyEndpoint::noteError(QSerialPort::SerialPortError error) {

@@ -32,17 +32,18 @@ bool failsForTesting(const VARIANT &row, const VARIANT &column) {
 HRESULT handOut(ERRORINFO *info, ModelObject object, CAObjHandle *out) {
     const CAObjHandle handle = addObject(std::move(object));
     if (handle == 0)
-        return reportStatus(info, CAE_NO_MEMORY, "no object handles are left");
+        return reportStatus(info, KESTO_ERR_MEM, "no object handles are left");
     *out = handle;
     return reportStatus(info, 0, "");
 }
 
 HRESULT wrongHandle(ERRORINFO *info, const char *kind) {
-    return reportStatus(info, CAE_INVALID_HANDLE, std::string("the handle does not name ") + kind);
+    return reportStatus(info, KESTO_ERR_BAD_HANDLE,
+                        std::string("the handle does not name ") + kind);
 }
 
 HRESULT wrongArgument(ERRORINFO *info, const char *what) {
-    return reportStatus(info, CAE_INVALID_ARGUMENT, what);
+    return reportStatus(info, KESTO_ERR_ARG, what);
 }
 
 // A 1-based index from a holder, when it is an integer from 1 to `count`.
@@ -79,12 +80,12 @@ VARIANT CA_DefaultValueVariant() {
 
 HRESULT CA_VariantSetCString(VARIANT *holder, const char *text) {
     if (holder == nullptr || text == nullptr)
-        return CAE_INVALID_ARGUMENT;
+        return wrongArgument(nullptr, "no value holder or no text was given");
     // Copied before the old text is released: `text` may be that very text.
     const std::size_t size = std::strlen(text) + 1;
     auto *copy = static_cast<char *>(std::malloc(size));
     if (copy == nullptr)
-        return CAE_NO_MEMORY;
+        return reportStatus(nullptr, KESTO_ERR_MEM, "no memory for the text");
     std::memcpy(copy, text, size);
     CA_VariantClear(holder);
     *holder = {CAVT_CSTRING, 0, copy};
@@ -93,7 +94,7 @@ HRESULT CA_VariantSetCString(VARIANT *holder, const char *text) {
 
 HRESULT CA_VariantClear(VARIANT *holder) {
     if (holder == nullptr)
-        return CAE_INVALID_ARGUMENT;
+        return wrongArgument(nullptr, "no value holder was given");
     if (holder->kind == CAVT_CSTRING)
         std::free(holder->text);
     *holder = {CAVT_EMPTY, 0, nullptr};
@@ -101,14 +102,14 @@ HRESULT CA_VariantClear(VARIANT *holder) {
 }
 
 HRESULT CA_DiscardObjHandle(CAObjHandle handle) {
-    return discardObject(handle) ? 0 : CAE_INVALID_HANDLE;
+    return discardObject(handle) ? 0 : wrongHandle(nullptr, "an object");
 }
 
 // --- Application -------------------------------------------------------------
 
 HRESULT Excel_NewApp(const char *server, int, std::int32_t, int, CAObjHandle *application) {
     if (application == nullptr || (server != nullptr && *server != '\0'))
-        return CAE_INVALID_ARGUMENT; // only this computer serves
+        return wrongArgument(nullptr, "applications are made on this computer only");
     const HRESULT status = handOut(nullptr, std::make_shared<Application>(), application);
     if (status == 0) {
         ++applicationsCreated;

@@ -3,28 +3,22 @@
 //
 // The objects live in this process (no spreadsheet program is needed to build
 // a workbook). Handle 0 means "no object"; every call on 0 or on a discarded
-// handle fails with a negative status and changes nothing. SaveAs writes an
-// Excel 97-2003 workbook (.xls). When the application was made visible, the
-// saved workbook is then handed to the desktop's spreadsheet program, and a
-// save that fails is shown to the operator as a message naming the file and
-// the reason.
+// handle fails with a negative code of status.h and changes nothing; the
+// reason is then in GetLastErrorText(). SaveAs writes an Excel 97-2003
+// workbook (.xls). When the application was made visible, the saved workbook
+// is then handed to the desktop's spreadsheet program, and a save that fails
+// is shown to the operator as a message naming the file and the reason.
 #pragma once
+
+#include "status.h"
 
 #include <cstdint>
 
 using CAObjHandle = std::uint32_t;
 using HRESULT = std::int32_t;
 
-// Failure codes (negative, as automation statuses are).
-enum : HRESULT {
-    CAE_INVALID_HANDLE = -10,   // 0, discarded, or of the wrong kind of object
-    CAE_INVALID_ARGUMENT = -11, // a value holder of the wrong kind, an index out of range, or a
-                                // property the object lacks (Sheets with no workbook added)
-    CAE_NO_MEMORY = -12,
-    CAE_SAVE_FAILED = -13 // the file could not be written
-};
-
-// Error information an operation may fill; nothing in the program reads it.
+// Error information an operation may fill (the code and GetLastErrorText());
+// nothing in the program reads it.
 struct ERRORINFO {
     HRESULT code;
     char description[256];
@@ -96,7 +90,8 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
 // in the current folder. Every argument but the name and the access mode
 // must be missing; the access mode has no effect. A file already there is
 // replaced only by a complete new one; when the file cannot be written the
-// status is CAE_SAVE_FAILED and the operator is told the file and the reason.
+// status is KESTO_ERR_SAVE_FAILED and the operator is told the file and the
+// reason.
 HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT fileName,
                              VARIANT fileFormat, VARIANT password, VARIANT writeResPassword,
                              VARIANT readOnlyRecommended, VARIANT createBackup,

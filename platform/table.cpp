@@ -1,5 +1,6 @@
 // The table service over a table view and its source model.
 #include "table.h"
+#include "status_p.h"
 
 #include "eventloop_p.h"
 #include "tablemodel_p.h"
@@ -13,7 +14,7 @@ int findTable(int panel, int control, SourceTableModel **model) {
     if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
     *model = tableModelOf(widget);
-    return *model == nullptr ? UIE_WRONG_KIND : 0;
+    return *model == nullptr ? failWith(KESTO_ERR_WRONG_KIND) : 0;
 }
 
 } // namespace
@@ -34,7 +35,7 @@ int SetTableRowCount(int panel, int control, int rows) {
     if (const int status = findTable(panel, control, &model); status < 0)
         return status;
     if (rows < 0)
-        return UIE_OUT_OF_RANGE;
+        return failWith(KESTO_ERR_ARG);
     model->setRows(rows);
     return 0;
 }

@@ -13,7 +13,7 @@
 // paints them and fits its columns to their texts. Cells are for reading;
 // the operator cannot edit them.
 //
-// Status codes as in panel.h: 0 on success, a negative value on failure.
+// Results as in panel.h: 0 on success, a negative code of status.h on failure.
 #pragma once
 
 #include "panel.h"

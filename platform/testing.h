@@ -86,9 +86,9 @@ int LiveSpreadsheetObjectsForTesting();
 int LiveSpreadsheetHandlesForTesting();
 // Number of application objects created since the process started.
 int SpreadsheetApplicationsCreatedForTesting();
-// From now on Excel_RangeSetItem fails (CAE_INVALID_ARGUMENT, nothing
-// written) for the cell at `row`, `column` as it is given to that call (from
-// 1, relative to the range); 0, 0 makes every cell writable again.
+// From now on Excel_RangeSetItem fails (KESTO_ERR_ARG, nothing written) for
+// the cell at `row`, `column` as it is given to that call (from 1, relative
+// to the range); 0, 0 makes every cell writable again.
 void FailCellWriteForTesting(int row, int column);
 // Number of Excel_RangeSetItem calls on a range since the last application
 // was created, those that failed included.

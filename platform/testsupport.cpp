@@ -17,9 +17,9 @@ using namespace kesto::platform;
 int PressControlForTesting(int panel, int control) {
     auto *button = qobject_cast<QAbstractButton *>(controlWidget(panel, control));
     if (button == nullptr)
-        return UIE_BAD_CONTROL;
+        return KESTO_ERR_BAD_CONTROL;
     if (!button->isEnabled() || button->isHidden())
-        return UIE_WRONG_KIND;
+        return KESTO_ERR_WRONG_KIND;
     button->click();
     return 0;
 }
@@ -27,7 +27,7 @@ int PressControlForTesting(int panel, int control) {
 int ClosePanelWindowForTesting(int panel) {
     QWidget *window = panelWindow(panel);
     if (window == nullptr)
-        return UIE_BAD_PANEL;
+        return KESTO_ERR_BAD_HANDLE;
     window->close();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "workbookmodel.h"
 
+#include "status_p.h"
 #include "utf8.h"
 
 #include <cstdio>
@@ -65,7 +66,7 @@ HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &descrip
         info->code = status;
         std::snprintf(info->description, sizeof info->description, "%s", description.c_str());
     }
-    return status;
+    return status < 0 ? failWith(status, description) : status;
 }
 
 bool renameWorksheet(Worksheet &sheet, const std::string &name) {

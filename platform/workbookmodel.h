@@ -81,7 +81,8 @@ bool discardObject(CAObjHandle handle);
 int liveHandleCount();
 int liveApplicationCount();
 
-// Fills the caller's error record, when one was given, and returns `status`.
+// Fills the caller's error record, when one was given, keeps a failure's
+// description for GetLastErrorText() and returns `status`.
 HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &description);
 
 // Renames the sheet to `name` cut to 29 characters (the export's cell text

@@ -52,7 +52,7 @@ bool allMissing(std::initializer_list<const VARIANT *> holders) {
 HRESULT saveFailed(ERRORINFO *info, const std::string &path, const std::string &reason) {
     const std::string text = "The workbook could not be saved as \"" + path + "\": " + reason + ".";
     ShowOperatorMessage("Workbook not saved", text.c_str());
-    return reportStatus(info, CAE_SAVE_FAILED, text);
+    return reportStatus(info, KESTO_ERR_SAVE_FAILED, text);
 }
 
 } // namespace
@@ -64,11 +64,11 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
                              VARIANT textVisualLayout) {
     auto *book = findObjectOf<std::shared_ptr<Workbook>>(workbook);
     if (book == nullptr)
-        return reportStatus(errorInfo, CAE_INVALID_HANDLE, "the handle does not name a workbook");
+        return reportStatus(errorInfo, KESTO_ERR_BAD_HANDLE, "the handle does not name a workbook");
     if (fileName.kind != CAVT_CSTRING || fileName.text == nullptr || *fileName.text == '\0' ||
         !allMissing({&fileFormat, &password, &writeResPassword, &readOnlyRecommended, &createBackup,
                      &conflictResolution, &addToMru, &textCodepage, &textVisualLayout}))
-        return reportStatus(errorInfo, CAE_INVALID_ARGUMENT,
+        return reportStatus(errorInfo, KESTO_ERR_ARG,
                             "SaveAs takes a file name and no other argument but the access mode");
     const std::string path = fullPath(fileName.text);
     std::string reason;

@@ -52,13 +52,13 @@ TEST_F(FolderLock, ASecondLockOfTheFolderIsRefusedAndNamesTheHolder) {
     EXPECT_STREQ(holder_, "");
     EXPECT_TRUE(fs::exists(lockFile(folder_)));
 
-    EXPECT_EQ(LockDataFolder(folder_.path().c_str(), holder_, sizeof holder_), FOLDER_LOCK_HELD);
+    EXPECT_EQ(LockDataFolder(folder_.path().c_str(), holder_, sizeof holder_), KESTO_ERR_IN_USE);
     const std::string expected =
         thisProgramName() + ", process " + std::to_string(getpid()) + " on host " + hostName();
     EXPECT_EQ(holder_, expected);
 
     char small[12];
-    EXPECT_EQ(LockDataFolder(folder_.path().c_str(), small, sizeof small), FOLDER_LOCK_HELD);
+    EXPECT_EQ(LockDataFolder(folder_.path().c_str(), small, sizeof small), KESTO_ERR_IN_USE);
     EXPECT_EQ(std::string(small), expected.substr(0, sizeof small - 1)) << "cut, and terminated";
 
     UnlockDataFolders();
@@ -91,7 +91,7 @@ TEST_F(FolderLock, ALockLeftByAKilledProcessIsTakenOver) {
     close(ready[0]);
 
     if (childReported && childStatus == 0) {
-        EXPECT_EQ(LockDataFolder(folder_.path().c_str(), holder_, sizeof holder_), FOLDER_LOCK_HELD)
+        EXPECT_EQ(LockDataFolder(folder_.path().c_str(), holder_, sizeof holder_), KESTO_ERR_IN_USE)
             << "the child still runs";
         EXPECT_NE(std::string(holder_).find("process " + std::to_string(child) + " "),
                   std::string::npos)
@@ -114,15 +114,19 @@ TEST_F(FolderLock, AnOldLockFromAnotherHostIsKept) {
     fs::last_write_time(lockFile(folder_),
                         fs::file_time_type::clock::now() - std::chrono::hours(24));
 
-    EXPECT_EQ(LockDataFolder(folder_.path().c_str(), holder_, sizeof holder_), FOLDER_LOCK_HELD);
+    EXPECT_EQ(LockDataFolder(folder_.path().c_str(), holder_, sizeof holder_), KESTO_ERR_IN_USE);
     EXPECT_STREQ(holder_, "kesto, process 4242 on host lab-pc-upstairs");
+    EXPECT_NE(std::string(GetLastErrorText()).find("in use by kesto, process 4242"),
+              std::string::npos)
+        << GetLastErrorText();
     EXPECT_EQ(lockFilePid(folder_), "4242");
 }
 
 TEST_F(FolderLock, AFolderThatDoesNotExistCannotBeLocked) {
     const std::string missing = folder_.file("gone");
-    EXPECT_EQ(LockDataFolder(missing.c_str(), holder_, sizeof holder_), FOLDER_LOCK_UNAVAILABLE);
-    EXPECT_EQ(std::string(holder_), "the folder " + missing + " does not exist");
+    EXPECT_EQ(LockDataFolder(missing.c_str(), holder_, sizeof holder_), KESTO_ERR_FAIL);
+    EXPECT_EQ(std::string(GetLastErrorText()), "the folder " + missing + " does not exist");
+    EXPECT_STREQ(holder_, "") << "no one holds it";
     EXPECT_FALSE(fs::exists(missing));
 }
 

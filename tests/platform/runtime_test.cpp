@@ -42,7 +42,8 @@ TEST(CopyString, CopiesAsTextAtAnOffsetWithinTheTarget) {
         << "a zero byte ends the text";
     EXPECT_STREQ(target, "12");
     EXPECT_EQ(CopyString(target, 6, "long source text", 0, 16), 3) << "cut at the target's end";
-    EXPECT_EQ(CopyString(target, 10, "x", 0, 1), -1) << "an offset past the end copies nothing";
+    EXPECT_EQ(CopyString(target, 10, "x", 0, 1), KESTO_ERR_ARG)
+        << "an offset past the end copies nothing";
 }
 
 TEST(Clock, DateAndTimeTextsFollowTheClock) {
@@ -62,7 +63,7 @@ TEST(Files, NamesLoseTheirTrailingSpacesAndSizesAreReported) {
     EXPECT_EQ(CVI_GetFileSize(padded.c_str(), &size), 0);
     EXPECT_EQ(size, 10);
     EXPECT_EQ(GetFileInfo(padded.c_str(), &size), 1);
-    EXPECT_NE(CVI_GetFileSize(folder.file("missing.txt").c_str(), &size), 0);
+    EXPECT_EQ(CVI_GetFileSize(folder.file("missing.txt").c_str(), &size), KESTO_ERR_NOT_FOUND);
     EXPECT_EQ(GetFileInfo(folder.file("missing.txt").c_str(), &size), 0);
     EXPECT_EQ(size, 0);
     EXPECT_EQ(GetFileInfo(folder.path().c_str(), &size), 0) << "a folder is not a file";
@@ -80,22 +81,22 @@ TEST(Files, BytesFromAnOffsetAreWhatTheFileHoldsThere) {
     const struct {
         std::string name;
         long offset;
-        long status; // negative: failed
+        long status;
         const char *bytes;
     } cases[] = {
-        {padded, 0, 10, "0123456789"}, {padded, 7, 3, "789"},
-        {padded, 10, 0, ""},           {padded, 11, 0, ""},
-        {padded, -1, -1, ""},          {folder.file("missing.txt"), 0, -1, ""},
-        {folder.path(), 0, -1, ""}, // a folder is not a file
+        {padded, 0, 10, "0123456789"},
+        {padded, 7, 3, "789"},
+        {padded, 10, 0, ""},
+        {padded, 11, 0, ""},
+        {padded, -1, KESTO_ERR_ARG, ""},
+        {folder.file("missing.txt"), 0, KESTO_ERR_CANNOT_OPEN, ""},
+        {folder.path(), 0, KESTO_ERR_FAIL, ""}, // a folder is not a file
     };
     for (const auto &c : cases) {
         std::string bytes = "left from an earlier load";
         const long status = FileBytesFrom(c.name.c_str(), c.offset, bytes);
         SCOPED_TRACE(c.name + " from " + std::to_string(c.offset));
-        if (c.status < 0)
-            EXPECT_LT(status, 0);
-        else
-            EXPECT_EQ(status, c.status);
+        EXPECT_EQ(status, c.status);
         EXPECT_EQ(bytes, c.bytes);
     }
 }

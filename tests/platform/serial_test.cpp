@@ -118,17 +118,17 @@ TEST_F(MemorySerialTest, OpensCountAndWritesAppend) {
     ASSERT_EQ(openAt19200(7, ""), 0) << "reopening a held port";
     EXPECT_EQ(device->opens, 2);
     EXPECT_EQ(CloseCom(7), 0);
-    EXPECT_EQ(GetInQLen(7), SER_PORT_NOT_OPEN);
+    EXPECT_EQ(GetInQLen(7), KESTO_ERR_NOT_OPEN);
     EXPECT_EQ(device->opens, 2);
 }
 
 TEST_F(MemorySerialTest, RefusedOpenLeavesThePortClosedWithAReason) {
     auto device = attach(9);
     device->refuseOpen = true;
-    EXPECT_EQ(openAt19200(9, ""), SER_CANNOT_OPEN);
+    EXPECT_EQ(openAt19200(9, ""), KESTO_ERR_CANNOT_OPEN);
     EXPECT_EQ(device->opens, 1);
-    EXPECT_STRNE(GetComErrorText(9), "");
-    EXPECT_EQ(GetInQLen(9), SER_PORT_NOT_OPEN);
+    EXPECT_STREQ(GetLastErrorText(), "the memory device refuses to open");
+    EXPECT_EQ(GetInQLen(9), KESTO_ERR_NOT_OPEN);
 }
 
 TEST_F(MemorySerialTest, BadSettingsFailBeforeTheDeviceAndKeepTheHeldPort) {
@@ -142,17 +142,12 @@ TEST_F(MemorySerialTest, BadSettingsFailBeforeTheDeviceAndKeepTheHeldPort) {
         int parity, dataBits, stopBits, inputQueue;
         int result;
     } cases[] = {
-        {0, 19200, 0, 8, 1, 512, SER_BAD_PORT_NUMBER},
-        {51, 19200, 0, 8, 1, 512, SER_BAD_PORT_NUMBER},
-        {5, 12345, 0, 8, 1, 512, SER_BAD_ARGUMENT},
-        {5, 0, 0, 8, 1, 512, SER_BAD_ARGUMENT},
-        {5, 19200, 5, 8, 1, 512, SER_BAD_ARGUMENT},
-        {5, 19200, -1, 8, 1, 512, SER_BAD_ARGUMENT},
-        {5, 19200, 0, 4, 1, 512, SER_BAD_ARGUMENT},
-        {5, 19200, 0, 9, 1, 512, SER_BAD_ARGUMENT},
-        {5, 19200, 0, 8, 0, 512, SER_BAD_ARGUMENT},
-        {5, 19200, 0, 8, 3, 512, SER_BAD_ARGUMENT},
-        {5, 19200, 0, 8, 1, 0, SER_BAD_ARGUMENT},
+        {0, 19200, 0, 8, 1, 512, KESTO_ERR_BAD_PORT}, {51, 19200, 0, 8, 1, 512, KESTO_ERR_BAD_PORT},
+        {5, 12345, 0, 8, 1, 512, KESTO_ERR_ARG},      {5, 0, 0, 8, 1, 512, KESTO_ERR_ARG},
+        {5, 19200, 5, 8, 1, 512, KESTO_ERR_ARG},      {5, 19200, -1, 8, 1, 512, KESTO_ERR_ARG},
+        {5, 19200, 0, 4, 1, 512, KESTO_ERR_ARG},      {5, 19200, 0, 9, 1, 512, KESTO_ERR_ARG},
+        {5, 19200, 0, 8, 0, 512, KESTO_ERR_ARG},      {5, 19200, 0, 8, 3, 512, KESTO_ERR_ARG},
+        {5, 19200, 0, 8, 1, 0, KESTO_ERR_ARG},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(
@@ -185,16 +180,16 @@ TEST_F(MemorySerialTest, CallsCheckTheirPortAndArguments) {
         [&byte](int port) { return ComRd(port, &byte, 1); },
     };
     for (size_t i = 0; i < std::size(calls); ++i) {
-        EXPECT_EQ(calls[i](0), SER_BAD_PORT_NUMBER) << "call " << i;
-        EXPECT_EQ(calls[i](51), SER_BAD_PORT_NUMBER) << "call " << i;
-        EXPECT_EQ(calls[i](6), SER_PORT_NOT_OPEN) << "call " << i;
+        EXPECT_EQ(calls[i](0), KESTO_ERR_BAD_PORT) << "call " << i;
+        EXPECT_EQ(calls[i](51), KESTO_ERR_BAD_PORT) << "call " << i;
+        EXPECT_EQ(calls[i](6), KESTO_ERR_NOT_OPEN) << "call " << i;
     }
-    EXPECT_EQ(ComRd(4, nullptr, 1), SER_BAD_ARGUMENT);
-    EXPECT_EQ(ComRd(4, &byte, -1), SER_BAD_ARGUMENT);
-    EXPECT_EQ(ComWrt(4, nullptr, 1), SER_BAD_ARGUMENT);
-    EXPECT_EQ(ComWrt(4, "a", -1), SER_BAD_ARGUMENT);
-    EXPECT_EQ(SetComTime(4, -0.5), SER_BAD_ARGUMENT);
-    EXPECT_EQ(SetCTSMode(4, 2), SER_BAD_ARGUMENT);
+    EXPECT_EQ(ComRd(4, nullptr, 1), KESTO_ERR_ARG);
+    EXPECT_EQ(ComRd(4, &byte, -1), KESTO_ERR_ARG);
+    EXPECT_EQ(ComWrt(4, nullptr, 1), KESTO_ERR_ARG);
+    EXPECT_EQ(ComWrt(4, "a", -1), KESTO_ERR_ARG);
+    EXPECT_EQ(SetComTime(4, -0.5), KESTO_ERR_ARG);
+    EXPECT_EQ(SetCTSMode(4, 2), KESTO_ERR_ARG);
     EXPECT_EQ(SetComTime(4, 0.9), 0);
     EXPECT_EQ(SetCTSMode(4, 1), 0);
     EXPECT_EQ(GetInQLen(4), 0) << "no failure above closed the port";
@@ -297,9 +292,9 @@ TEST_F(SerialPtyTest, BytesCrossTheLinkedDeviceBothWays) {
         PseudoTerminal far;
         ASSERT_TRUE(far.ok());
         link(c.port, far.devicePath());
-        ASSERT_EQ(openAt19200(c.port, c.name), 0) << GetComErrorText(c.port);
+        ASSERT_EQ(openAt19200(c.port, c.name), 0) << GetLastErrorText();
         ASSERT_EQ(SetComTime(c.port, 2.0), 0);
-        EXPECT_EQ(SetCTSMode(c.port, 0), 0) << GetComErrorText(c.port);
+        EXPECT_EQ(SetCTSMode(c.port, 0), 0) << GetLastErrorText();
 
         EXPECT_EQ(ComWrtByte(c.port, 10), 1);
         EXPECT_EQ(ComWrt(c.port, "M-CON \n", 7), 7);
@@ -314,7 +309,7 @@ TEST_F(SerialPtyTest, BytesCrossTheLinkedDeviceBothWays) {
 
 TEST_F(SerialPtyTest, ABurstIsReportedInQueueSizedPiecesAndNothingIsDropped) {
     link(12, far_.devicePath());
-    ASSERT_EQ(openAt19200(12, "COM12", 512), 0) << GetComErrorText(12);
+    ASSERT_EQ(openAt19200(12, "COM12", 512), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(12, 2.0), 0);
     std::string burst;
     for (int i = 0; i < 2000; ++i)
@@ -336,7 +331,7 @@ TEST_F(SerialPtyTest, ABurstIsReportedInQueueSizedPiecesAndNothingIsDropped) {
 
 TEST_F(SerialPtyTest, ReadWaitsUpToTheTimeOutForTheRest) {
     link(8, far_.devicePath());
-    ASSERT_EQ(openAt19200(8, ""), 0) << GetComErrorText(8);
+    ASSERT_EQ(openAt19200(8, ""), 0) << GetLastErrorText();
 
     ASSERT_EQ(SetComTime(8, 5.0), 0);
     far_.send("abc");
@@ -358,13 +353,13 @@ TEST_F(SerialPtyTest, ReadWaitsUpToTheTimeOutForTheRest) {
 
 TEST_F(SerialPtyTest, FlushDropsWhatArrivedAndKeepsWhatFollows) {
     link(16, far_.devicePath());
-    ASSERT_EQ(openAt19200(16, ""), 0) << GetComErrorText(16);
+    ASSERT_EQ(openAt19200(16, ""), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(16, 2.0), 0);
     far_.send("taken in");
     ASSERT_EQ(waitForQueue(16, 8), 8) << "these now wait in the port's own buffer";
     far_.send("not yet taken");
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // ...these in the device's
-    EXPECT_EQ(FlushInQ(16), 0) << GetComErrorText(16);
+    EXPECT_EQ(FlushInQ(16), 0) << GetLastErrorText();
     EXPECT_EQ(GetInQLen(16), 0);
 
     far_.send("after");
@@ -374,19 +369,20 @@ TEST_F(SerialPtyTest, FlushDropsWhatArrivedAndKeepsWhatFollows) {
 
 TEST_F(SerialPtyTest, AWriteThatCannotFinishTimesOut) {
     link(9, far_.devicePath());
-    ASSERT_EQ(openAt19200(9, ""), 0) << GetComErrorText(9);
+    ASSERT_EQ(openAt19200(9, ""), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(9, 0.1), 0);
     const std::string flood(1 << 20, 'x'); // far more than a pty holds unread
     const auto start = Clock::now();
-    EXPECT_EQ(ComWrt(9, flood.data(), static_cast<int>(flood.size())), SER_TIMEOUT);
+    EXPECT_EQ(ComWrt(9, flood.data(), static_cast<int>(flood.size())), KESTO_ERR_TIMEOUT);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
-    EXPECT_STRNE(GetComErrorText(9), "");
+    EXPECT_NE(std::string(GetLastErrorText()).find("time-out"), std::string::npos)
+        << GetLastErrorText();
 }
 
 TEST_F(SerialPtyTest, ReopeningAHeldPortLetsGoOfTheOldHandle) {
     link(10, far_.devicePath());
-    ASSERT_EQ(openAt19200(10, ""), 0) << GetComErrorText(10);
-    ASSERT_EQ(openAt19200(10, "COM10"), 0) << GetComErrorText(10);
+    ASSERT_EQ(openAt19200(10, ""), 0) << GetLastErrorText();
+    ASSERT_EQ(openAt19200(10, "COM10"), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(10, 2.0), 0);
     far_.send("again");
     EXPECT_EQ(readCom(10, 5), "again");
@@ -396,18 +392,19 @@ TEST_F(SerialPtyTest, ReopeningAHeldPortLetsGoOfTheOldHandle) {
 
 TEST_F(SerialPtyTest, AMissingDeviceDoesNotOpen) {
     link(11, (root_ / "no-such-device").string());
-    EXPECT_EQ(openAt19200(11, ""), SER_CANNOT_OPEN);
-    EXPECT_STRNE(GetComErrorText(11), "");
-    EXPECT_EQ(GetInQLen(11), SER_PORT_NOT_OPEN);
+    EXPECT_EQ(openAt19200(11, ""), KESTO_ERR_CANNOT_OPEN);
+    EXPECT_NE(std::string(GetLastErrorText()).find("COM11"), std::string::npos)
+        << GetLastErrorText();
+    EXPECT_EQ(GetInQLen(11), KESTO_ERR_NOT_OPEN);
 
-    EXPECT_EQ(openAt19200(40, ""), SER_CANNOT_OPEN) << "COM40 has no default device";
-    EXPECT_NE(std::string(GetComErrorText(40)).find(root_.string()), std::string::npos)
-        << "the reason names the ports folder: " << GetComErrorText(40);
+    EXPECT_EQ(openAt19200(40, ""), KESTO_ERR_CANNOT_OPEN) << "COM40 has no default device";
+    EXPECT_NE(std::string(GetLastErrorText()).find(root_.string()), std::string::npos)
+        << "the reason names the ports folder: " << GetLastErrorText();
 }
 
 TEST_F(SerialPtyTest, AHungUpDeviceFailsPromptly) {
     link(14, far_.devicePath());
-    ASSERT_EQ(openAt19200(14, ""), 0) << GetComErrorText(14);
+    ASSERT_EQ(openAt19200(14, ""), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(14, 5.0), 0);
     far_.send("abc");
     ASSERT_EQ(readCom(14, 3), "abc");
@@ -421,8 +418,8 @@ TEST_F(SerialPtyTest, AHungUpDeviceFailsPromptly) {
     EXPECT_LT(FlushInQ(14), 0);
     EXPECT_LT(GetInQLen(14), 0) << "and stays failed";
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(2)) << "no call waited out its time-out";
-    EXPECT_NE(std::string(GetComErrorText(14)).find("hung up"), std::string::npos)
-        << GetComErrorText(14);
+    EXPECT_NE(std::string(GetLastErrorText()).find("hung up"), std::string::npos)
+        << GetLastErrorText();
 }
 
 // The program runs an event loop between its polls; QSerialPort's notifier
@@ -439,7 +436,7 @@ TEST_F(SerialPtyTest, UnderAnEventLoopAHangUpKeepsWhatArrivedAndDoesNotSpin) {
     };
 
     link(15, far_.devicePath());
-    ASSERT_EQ(openAt19200(15, ""), 0) << GetComErrorText(15);
+    ASSERT_EQ(openAt19200(15, ""), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(15, 5.0), 0);
     far_.send("hello");
     runEventLoop(50);

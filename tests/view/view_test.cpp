@@ -160,18 +160,19 @@ TEST_F(View, ChartAndTableCallsRefuseWhatTheyCannotDo) {
         int expected;
     };
     const Case cases[] = {
-        {"rows on a chart", SetTableRowCount(mainPanel, PANEL_CHART, 1), UIE_WRONG_KIND},
+        {"rows on a chart", SetTableRowCount(mainPanel, PANEL_CHART, 1), KESTO_ERR_WRONG_KIND},
         {"a source on a button", SetTableCellSource(mainPanel, PANEL_SEND, nullptr),
-         UIE_WRONG_KIND},
+         KESTO_ERR_WRONG_KIND},
         {"points on a table", PlotPoints(mainPanel, PANEL_RECORDS, &x, &y, 1, VAL_CROSS, 0, "x"),
-         UIE_WRONG_KIND},
-        {"no such control", ClearGraph(mainPanel, 99), UIE_BAD_CONTROL},
-        {"no such panel", SetTableRowCount(mainPanel + 100, PANEL_RECORDS, 1), UIE_BAD_PANEL},
-        {"negative rows", SetTableRowCount(mainPanel, PANEL_RECORDS, -1), UIE_OUT_OF_RANGE},
+         KESTO_ERR_WRONG_KIND},
+        {"no such control", ClearGraph(mainPanel, 99), KESTO_ERR_BAD_CONTROL},
+        {"no such panel", SetTableRowCount(mainPanel + 100, PANEL_RECORDS, 1),
+         KESTO_ERR_BAD_HANDLE},
+        {"negative rows", SetTableRowCount(mainPanel, PANEL_RECORDS, -1), KESTO_ERR_ARG},
         {"a negative count", PlotPoints(mainPanel, PANEL_CHART, &x, &y, -1, VAL_CROSS, 0, "x"),
-         UIE_BAD_POINTS},
+         KESTO_ERR_ARG},
         {"no coordinates", PlotPoints(mainPanel, PANEL_CHART, &x, nullptr, 1, VAL_CROSS, 0, "x"),
-         UIE_BAD_POINTS},
+         KESTO_ERR_ARG},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.status, c.expected) << c.what;

@@ -173,13 +173,13 @@ TEST_F(Spreadsheet, ZeroDiscardedAndWrongKindHandlesFailAndChangeNothing) {
              {CAObjHandle(0), numbers.*operation.rightKind, objects_.*operation.wrongKind}) {
             SCOPED_TRACE(std::string(operation.label) + " on handle " + std::to_string(handle));
             CAObjHandle out = 12345;
-            EXPECT_EQ(operation.call(handle, &out), CAE_INVALID_HANDLE);
+            EXPECT_EQ(operation.call(handle, &out), KESTO_ERR_BAD_HANDLE);
             EXPECT_EQ(out, 12345u);
         }
     }
     EXPECT_FALSE(fs::exists(savePath));
-    EXPECT_EQ(CA_DiscardObjHandle(0), CAE_INVALID_HANDLE);
-    EXPECT_EQ(CA_DiscardObjHandle(numbers.range), CAE_INVALID_HANDLE);
+    EXPECT_EQ(CA_DiscardObjHandle(0), KESTO_ERR_BAD_HANDLE);
+    EXPECT_EQ(CA_DiscardObjHandle(numbers.range), KESTO_ERR_BAD_HANDLE);
     const FreexlBook book = saved(objects_.workbook);
     EXPECT_EQ(book.sheetName, "Sheet1");
     EXPECT_TRUE(book.cells.empty());
@@ -187,8 +187,8 @@ TEST_F(Spreadsheet, ZeroDiscardedAndWrongKindHandlesFailAndChangeNothing) {
 
 TEST_F(Spreadsheet, AFailureFillsTheErrorRecord) {
     ERRORINFO info{};
-    EXPECT_EQ(Excel_RangeActivate(0, &info, nullptr), CAE_INVALID_HANDLE);
-    EXPECT_EQ(info.code, CAE_INVALID_HANDLE);
+    EXPECT_EQ(Excel_RangeActivate(0, &info, nullptr), KESTO_ERR_BAD_HANDLE);
+    EXPECT_EQ(info.code, KESTO_ERR_BAD_HANDLE);
     EXPECT_STRNE(info.description, "");
 }
 
@@ -198,7 +198,7 @@ TEST_F(Spreadsheet, HandlesAreNeverReused) {
     ASSERT_EQ(CA_DiscardObjHandle(first), 0);
     ASSERT_EQ(Excel_SheetsItem(objects_.sheets, nullptr, CA_VariantInt(1), &second), 0);
     EXPECT_NE(second, first);
-    EXPECT_EQ(Excel_WorksheetActivate(first, nullptr), CAE_INVALID_HANDLE);
+    EXPECT_EQ(Excel_WorksheetActivate(first, nullptr), KESTO_ERR_BAD_HANDLE);
     EXPECT_EQ(CA_DiscardObjHandle(second), 0);
 }
 
@@ -210,7 +210,7 @@ TEST_F(Spreadsheet, AWorkbookOutlivesItsApplicationsHandles) {
     objects_.workbooks = objects_.app = 0;
 
     EXPECT_EQ(LiveSpreadsheetObjectsForTesting(), applications - 1);
-    EXPECT_EQ(Excel_SetProperty(app, nullptr, Excel_AppVisible, true), CAE_INVALID_HANDLE);
+    EXPECT_EQ(Excel_SetProperty(app, nullptr, Excel_AppVisible, true), KESTO_ERR_BAD_HANDLE);
     EXPECT_EQ(setText(objects_.range, 1, 1, "still here"), 0);
     const FreexlBook book = saved(objects_.workbook);
     ASSERT_EQ(book.cells.size(), 1u);
@@ -234,7 +234,7 @@ TEST_F(Spreadsheet, ReleasingEveryHandleLeavesNoObjectBehind) {
 TEST_F(Spreadsheet, SheetsAreThoseOfTheLastWorkbookAdded) {
     CAObjHandle app = 0, sheets = 0;
     ASSERT_EQ(Excel_NewApp("", 1, 0, 0, &app), 0);
-    EXPECT_EQ(Excel_GetProperty(app, nullptr, Excel_AppSheets, &sheets), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(Excel_GetProperty(app, nullptr, Excel_AppSheets, &sheets), KESTO_ERR_ARG);
     CA_DiscardObjHandle(app);
 
     CAObjHandle second = 0, secondSheets = 0, secondSheet = 0;
@@ -252,16 +252,14 @@ TEST_F(Spreadsheet, SheetsAreThoseOfTheLastWorkbookAdded) {
 TEST_F(Spreadsheet, RefusesArgumentsOfTheWrongKind) {
     CAObjHandle out = 12345;
     VARIANT name = text("x.xls");
-    EXPECT_EQ(Excel_NewApp("otherhost", 1, 0, 0, &out), CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(Excel_WorkbooksAdd(objects_.workbooks, nullptr, name, &out), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(Excel_NewApp("otherhost", 1, 0, 0, &out), KESTO_ERR_ARG);
+    EXPECT_EQ(Excel_WorkbooksAdd(objects_.workbooks, nullptr, name, &out), KESTO_ERR_ARG);
     for (const VARIANT index : {CA_VariantInt(0), CA_VariantInt(2), name, CA_DefaultValueVariant()})
-        EXPECT_EQ(Excel_SheetsItem(objects_.sheets, nullptr, index, &out), CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(Excel_GetProperty(objects_.app, nullptr, Excel_WorksheetName, &out),
-              CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(Excel_SetProperty(objects_.app, nullptr, Excel_WorksheetName, true),
-              CAE_INVALID_ARGUMENT);
+        EXPECT_EQ(Excel_SheetsItem(objects_.sheets, nullptr, index, &out), KESTO_ERR_ARG);
+    EXPECT_EQ(Excel_GetProperty(objects_.app, nullptr, Excel_WorksheetName, &out), KESTO_ERR_ARG);
+    EXPECT_EQ(Excel_SetProperty(objects_.app, nullptr, Excel_WorksheetName, true), KESTO_ERR_ARG);
     EXPECT_EQ(Excel_SetProperty(objects_.worksheet, nullptr, Excel_WorksheetName, nullptr),
-              CAE_INVALID_ARGUMENT);
+              KESTO_ERR_ARG);
     EXPECT_EQ(out, 12345u);
     CA_VariantClear(&name);
 }
@@ -281,14 +279,14 @@ TEST_F(Spreadsheet, SheetNamesAreCutTo29CharactersAndBadOnesRefused) {
         {"05-13-2021", 0, "05-13-2021"},
         {std::string(40, 'r'), 0, std::string(29, 'r')},
         {cyrillic40, 0, cyrillic40.substr(0, 29 * 2)},
-        {"", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"a:b", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"C\\data", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"05/13", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"why?", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"a*", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"[x", CAE_INVALID_ARGUMENT, "Sheet1"},
-        {"x]", CAE_INVALID_ARGUMENT, "Sheet1"},
+        {"", KESTO_ERR_ARG, "Sheet1"},
+        {"a:b", KESTO_ERR_ARG, "Sheet1"},
+        {"C\\data", KESTO_ERR_ARG, "Sheet1"},
+        {"05/13", KESTO_ERR_ARG, "Sheet1"},
+        {"why?", KESTO_ERR_ARG, "Sheet1"},
+        {"a*", KESTO_ERR_ARG, "Sheet1"},
+        {"[x", KESTO_ERR_ARG, "Sheet1"},
+        {"x]", KESTO_ERR_ARG, "Sheet1"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.requested);
@@ -311,12 +309,10 @@ TEST_F(Spreadsheet, RangeTakesOnlyAnAddressText) {
     CAObjHandle out = 12345;
     const VARIANT missing = CA_DefaultValueVariant();
     VARIANT bad = text("A0:B2"), good = text("B3");
-    EXPECT_EQ(Excel_WorksheetRange(objects_.worksheet, nullptr, bad, missing, &out),
-              CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(Excel_WorksheetRange(objects_.worksheet, nullptr, good, good, &out),
-              CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(Excel_WorksheetRange(objects_.worksheet, nullptr, bad, missing, &out), KESTO_ERR_ARG);
+    EXPECT_EQ(Excel_WorksheetRange(objects_.worksheet, nullptr, good, good, &out), KESTO_ERR_ARG);
     EXPECT_EQ(Excel_WorksheetRange(objects_.worksheet, nullptr, CA_VariantInt(1), missing, &out),
-              CAE_INVALID_ARGUMENT);
+              KESTO_ERR_ARG);
     EXPECT_EQ(out, 12345u);
     CA_VariantClear(&bad);
     CA_VariantClear(&good);
@@ -337,20 +333,20 @@ TEST_F(Spreadsheet, CellsAreCountedFromTheRangesFirstCellAndStayInside) {
     EXPECT_EQ(setText(range, 2, 1, ""), 0); // empties B4 again
     const std::pair<int, int> outside[] = {{0, 1}, {3, 1}, {1, 0}, {1, 4}, {-1, 1}};
     for (const auto &[row, column] : outside)
-        EXPECT_EQ(setCell(range, row, column, CA_VariantInt(1)), CAE_INVALID_ARGUMENT)
+        EXPECT_EQ(setCell(range, row, column, CA_VariantInt(1)), KESTO_ERR_ARG)
             << row << "," << column;
     VARIANT nullText{CAVT_CSTRING, 0, nullptr};
     for (const VARIANT value :
          {CA_DefaultValueVariant(), VARIANT{}, VARIANT{CAVT_BOOL, 1, nullptr}, nullText})
-        EXPECT_EQ(setCell(range, 1, 2, value), CAE_INVALID_ARGUMENT);
+        EXPECT_EQ(setCell(range, 1, 2, value), KESTO_ERR_ARG);
     VARIANT textRow = text("1");
     EXPECT_EQ(Excel_RangeSetItem(range, nullptr, textRow, CA_VariantInt(1), CA_VariantInt(1)),
-              CAE_INVALID_ARGUMENT);
+              KESTO_ERR_ARG);
     CA_VariantClear(&textRow);
     // The export's range reaches X202 and no further.
     EXPECT_EQ(setCell(objects_.range, 202, 24, CA_VariantInt(9)), 0);
-    EXPECT_EQ(setCell(objects_.range, 203, 24, CA_VariantInt(9)), CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(setCell(objects_.range, 202, 25, CA_VariantInt(9)), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(setCell(objects_.range, 203, 24, CA_VariantInt(9)), KESTO_ERR_ARG);
+    EXPECT_EQ(setCell(objects_.range, 202, 25, CA_VariantInt(9)), KESTO_ERR_ARG);
     CA_DiscardObjHandle(range);
 
     const FreexlBook book = saved(objects_.workbook);
@@ -371,10 +367,10 @@ TEST_F(Spreadsheet, ACellSetToFailFailsAloneAndEveryWriteIsCounted) {
 
     FailCellWriteForTesting(1, 2);
     EXPECT_EQ(setText(second.range, 1, 1, "kept"), 0);
-    EXPECT_EQ(setText(second.range, 1, 2, "refused"), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(setText(second.range, 1, 2, "refused"), KESTO_ERR_ARG);
     EXPECT_EQ(setText(second.range, 2, 1, "row 2"), 0);
     FailCellWriteForTesting(0, 0);
-    EXPECT_EQ(setCell(0, 1, 1, CA_VariantInt(1)), CAE_INVALID_HANDLE); // not a write
+    EXPECT_EQ(setCell(0, 1, 1, CA_VariantInt(1)), KESTO_ERR_BAD_HANDLE); // not a write
     EXPECT_EQ(CellWritesForTesting(), 3);
     EXPECT_EQ(setText(second.range, 1, 3, "after"), 0);
 
@@ -407,9 +403,9 @@ TEST(ValueHolders, TextsAreCopiedReplacedAndReleased) {
     EXPECT_EQ(CA_VariantSetCString(&number, "now text"), 0); // an integer holds no text to free
     CA_VariantClear(&number);
     EXPECT_EQ(CA_DefaultValueVariant().kind, CAVT_MISSING);
-    EXPECT_EQ(CA_VariantSetCString(nullptr, "x"), CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(CA_VariantSetCString(&holder, nullptr), CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(CA_VariantClear(nullptr), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(CA_VariantSetCString(nullptr, "x"), KESTO_ERR_ARG);
+    EXPECT_EQ(CA_VariantSetCString(&holder, nullptr), KESTO_ERR_ARG);
+    EXPECT_EQ(CA_VariantClear(nullptr), KESTO_ERR_ARG);
 }
 
 // --- Saving ------------------------------------------------------------------
@@ -426,7 +422,7 @@ TEST_F(Spreadsheet, SaveFailureIsRefusedAndToldToTheOperator) {
     for (const auto &[path, reason] : failures) {
         SCOPED_TRACE(path);
         ClearOperatorMessageForTesting();
-        EXPECT_EQ(saveAs(objects_.workbook, path), CAE_SAVE_FAILED);
+        EXPECT_EQ(saveAs(objects_.workbook, path), KESTO_ERR_SAVE_FAILED);
         EXPECT_FALSE(fs::exists(path));
         const std::string message = LastOperatorMessageForTesting();
         EXPECT_NE(message.find(path), std::string::npos) << message;
@@ -438,11 +434,11 @@ TEST_F(Spreadsheet, SaveAsTakesAFileNameAndNoOtherArgument) {
     const std::string path = folder_.file("book.xls");
     VARIANT name = text(path.c_str()), empty = text("");
     const VARIANT m = CA_DefaultValueVariant();
-    EXPECT_EQ(saveAs(objects_.workbook, CA_VariantInt(1)), CAE_INVALID_ARGUMENT);
-    EXPECT_EQ(saveAs(objects_.workbook, empty), CAE_INVALID_ARGUMENT);
+    EXPECT_EQ(saveAs(objects_.workbook, CA_VariantInt(1)), KESTO_ERR_ARG);
+    EXPECT_EQ(saveAs(objects_.workbook, empty), KESTO_ERR_ARG);
     EXPECT_EQ(Excel_WorkbookSaveAs(objects_.workbook, nullptr, name, CA_VariantInt(56), m, m, m, m,
                                    1, m, m, m, m),
-              CAE_INVALID_ARGUMENT);
+              KESTO_ERR_ARG);
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(LastOperatorMessageForTesting(), "");
     CA_VariantClear(&name);

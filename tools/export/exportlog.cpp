@@ -17,10 +17,10 @@ namespace {
 std::string unreadableReason(const char *path) {
     long size = 0;
     if (GetFileInfo(path, &size) != 1)
-        return std::string("cannot read ") + LastFileErrorText();
+        return std::string("cannot read ") + GetLastErrorText();
     std::FILE *file = OpenFile(path, "rb");
     if (file == nullptr)
-        return std::string("cannot read ") + LastFileErrorText();
+        return std::string("cannot read ") + GetLastErrorText();
     std::fclose(file);
     return "";
 }
