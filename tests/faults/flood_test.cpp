@@ -25,6 +25,13 @@
 namespace {
 
 constexpr int kPort = 9;
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer keeps freed blocks in quarantine (256 MB), so resident
+// memory says nothing about a backlog there.
+constexpr bool kMemoryTellsTheBacklog = false;
+#else
+constexpr bool kMemoryTellsTheBacklog = true;
+#endif
 constexpr std::size_t kRecordBytes = 64;
 
 // Byte `i` of the endless stream: records numbered 000 to 999 over and over,
@@ -126,8 +133,10 @@ TEST_F(FloodTest, FullSpeedForTenSecondsKeepsMemoryFlatAndLogsEveryByte) {
         },
         20000);
 
-    EXPECT_LT(after - settled, 32 * 1024)
-        << "resident memory grew from " << settled << " KiB to " << after << " KiB";
+    if (kMemoryTellsTheBacklog) {
+        EXPECT_LT(after - settled, 32 * 1024)
+            << "resident memory grew from " << settled << " KiB to " << after << " KiB";
+    }
     const std::string logged = ReadWholeFile(log);
     ASSERT_EQ(logged.size(), flood.sent());
     ASSERT_GT(logged.size(), 1000 * kRecordBytes) << "the device was not held back to a crawl";
