@@ -1,5 +1,7 @@
 #include "exportframe.h"
 
+#include "panelstates.h"
+
 #include "cuppingsheet.h"
 
 #include "programstate.h"
@@ -73,8 +75,7 @@ int SAVE_DATA(int, int, int event, void *, int, int) {
     replaceRefusal(saved == 0
                        ? std::string("The cupping sheet was saved as ") + names.workbook + "."
                        : std::string("The cupping sheet was not saved."));
-    SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 1);
-    SetCtrlAttribute(mainPanel, PANEL_COM_PORT, ATTR_DIMMED, 0);
+    ShowPanelState(PanelEvent::ExportFinished);
     return 0;
 }
 

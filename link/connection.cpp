@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "handshake.h"
+#include "panelstates.h"
 #include "receive.h"
 
 #include "programstate.h"
@@ -18,13 +19,6 @@ constexpr long kBaudRate = 19200;
 constexpr int kQueueSize = 512;
 constexpr int kFirstScannedPort = 2; // port 1 is left alone by the scan
 
-void dim(int control, int dimmed) {
-    SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, dimmed);
-}
-void show(int control, int visible) {
-    SetCtrlAttribute(mainPanel, control, ATTR_VISIBLE, visible);
-}
-
 int openPort(int port, const char *deviceName) {
     return OpenComConfig(port, deviceName, kBaudRate, 0, 8, 1, inputq, outputq);
 }
@@ -33,9 +27,8 @@ void startAttempt(bool automatic) {
     DisableBreakOnLibraryErrors();
     outputq = kQueueSize;
     inputq = kQueueSize;
-    dim(PANEL_SAVE_DATA, 1);
-    if (automatic)
-        dim(PANEL_COM_PORT, 1);
+    ShowPanelState(automatic ? PanelEvent::AutomaticAttemptStarts
+                             : PanelEvent::ChosenAttemptStarts);
     char cleared[30] = {};
     Fmt(cleared, "%s%s", "   ", " ");
     SetCtrlVal(mainPanel, PANEL_MESSAGE, cleared);
@@ -52,12 +45,6 @@ void resetForAttempt() {
     Export_held_back = 0;
 }
 
-void showConnected() {
-    show(PANEL_NOT_CONNECTED, 0);
-    SetCtrlVal(mainPanel, PANEL_COM_NUMBER, com_port);
-    dim(PANEL_COM_NUMBER, 1);
-}
-
 } // namespace
 
 void configRS232() {
@@ -71,13 +58,11 @@ void configRS232() {
         answered = Handshake();
     }
     if (answered) {
-        showConnected();
+        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, com_port);
+        ShowPanelState(PanelEvent::AutomaticAttemptAnswered);
     } else {
-        show(PANEL_NOT_CONNECTED, 1);
-        dim(PANEL_COM_NUMBER, 0);
-        dim(PANEL_SAVE_DATA, 1);
+        ShowPanelState(PanelEvent::AutomaticAttemptUnanswered);
     }
-    dim(PANEL_COM_PORT, 0);
 }
 
 void setRS232() {
@@ -91,18 +76,13 @@ void setRS232() {
         open_status = openPort(com_port, deviceName);
     }
     if (open_status != 0) {
-        show(PANEL_NOT_CONNECTED, 1);
-        show(PANEL_COM_NUMBER, 1);
-        dim(PANEL_SEND, 1);
-        dim(PANEL_SAVE_DATA, 1);
+        ShowPanelState(PanelEvent::ChosenPortDidNotOpen);
     } else if (Handshake()) {
-        showConnected();
-        dim(PANEL_COM_PORT, 0);
+        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, com_port);
+        ShowPanelState(PanelEvent::ChosenPortAnswered);
     } else {
-        show(PANEL_NOT_CONNECTED, 1);
-        dim(PANEL_COM_NUMBER, 0);
         SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 0);
-        dim(PANEL_SAVE_DATA, 1);
+        ShowPanelState(PanelEvent::ChosenPortUnanswered);
     }
     EnableBreakOnLibraryErrors();
 }

@@ -1,5 +1,7 @@
 #include "handshake.h"
 
+#include "panelstates.h"
+
 #include "programstate.h"
 
 #include "clockfiles.h"
@@ -53,7 +55,7 @@ bool Handshake() {
             SetCtrlVal(mainPanel, PANEL_RECEIVE, reply);
             if (std::strncmp(reply, kAnswer, sizeof kAnswer - 1) == 0) {
                 Connected_flag = 1;
-                SetCtrlAttribute(mainPanel, PANEL_SEND, ATTR_DIMMED, 0);
+                ShowPanelState(PanelEvent::HandshakeAnswered);
                 answered = true;
             }
         }

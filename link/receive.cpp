@@ -1,5 +1,7 @@
 #include "receive.h"
 
+#include "panelstates.h"
+
 #include "helpers.h"
 
 #include "logfile.h"
@@ -130,7 +132,7 @@ void offerExportIfComplete(int count) {
         return;
     }
     Export_held_back = 0;
-    SetCtrlAttribute(mainPanel, PANEL_SAVE_DATA, ATTR_DIMMED, 0);
+    ShowPanelState(PanelEvent::RecordsComplete);
 }
 
 void readDownloadBack() {

@@ -1,5 +1,7 @@
 #include "send.h"
 
+#include "panelstates.h"
+
 #include "receive.h"
 
 #include "programstate.h"
@@ -12,10 +14,6 @@
 #include <cstring>
 
 namespace {
-
-void dim(int control) {
-    SetCtrlAttribute(mainPanel, control, ATTR_DIMMED, 1);
-}
 
 // A failed write is not retried (the analyser would see a command twice),
 // but the operator is told, since no answer will come.
@@ -46,10 +44,7 @@ int SEND(int, int, int event, void *, int, int) {
         SetCtrlVal(mainPanel, PANEL_MESSAGE, "Type the analyser's command, then press Send.");
         return 0;
     }
-    dim(PANEL_SEND);
-    dim(PANEL_COM_PORT);
-    dim(PANEL_SAVE_DATA);
-    dim(PANEL_COM_NUMBER);
+    ShowPanelState(PanelEvent::CommandSent);
     const int leading = ComWrtByte(com_port, '\n');
     std::strcat(send_data, "\n");
     const int sent = ComWrt(com_port, send_data, StringLength(send_data));
