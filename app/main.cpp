@@ -4,7 +4,7 @@
 // the event loop calls; QUIT ends the loop.
 #include "callbacks.h"
 
-#include "folderlock.h"
+#include "clockfiles.h"
 #include "panel.h"
 #include "panel_ids.h"
 #include "programstate.h"

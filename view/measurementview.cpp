@@ -5,10 +5,8 @@
 #include "statistics.h"
 
 #include "format.h"
-#include "graph.h"
 #include "panel.h"
 #include "panel_ids.h"
-#include "table.h"
 
 namespace {
 

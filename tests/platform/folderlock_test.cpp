@@ -1,6 +1,6 @@
 // The data folder's lock: one holder at a time, named to whoever is refused,
 // and no lock left stuck by a process that died.
-#include "folderlock.h"
+#include "clockfiles.h"
 
 #include "file_bytes.h"
 #include "temp_folder.h"

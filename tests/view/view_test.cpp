@@ -3,10 +3,8 @@
 #include "programstate.h"
 #include "program_fixture.h"
 
-#include "graph.h"
 #include "panel.h"
 #include "panel_ids.h"
-#include "table.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>

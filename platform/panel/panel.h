@@ -86,6 +86,9 @@ int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
                                 allowMakeDirectory, path, N);
 }
 
+// Waits `seconds`. The window is repainted meanwhile, but no callback runs.
+void Delay(double seconds);
+
 // Asks the operator a question that may be answered Yes or No, with No as
 // the default and the answer of Escape or the close box. Returns 1 for Yes,
 // 0 for No and a negative code when there is no one to ask.
@@ -101,3 +104,61 @@ void ShowOperatorMessage(const char *title, const char *text);
 // where no one can see a window (no user interface, or the offscreen display
 // of tests) it goes there only and the call returns at once.
 void ShowBlockingOperatorMessage(const char *title, const char *text);
+
+// --- Charts ------------------------------------------------------------------
+// Charts: a control that plots series of (x, y) points as markers.
+//
+//   ClearGraph(panel, PANEL_CHART);
+//   PlotPoints(panel, PANEL_CHART, x, y, 3, VAL_SOLID_CIRCLE, 0x6b3e26, "Whole bean");
+//
+// Every series keeps its own marker, colour and legend name; the axes fit
+// all points plotted since the last clear, with round tick steps. In the
+// panel file a chart is a QWidget with "kind" = "chart", and may carry its
+// axis titles as "xTitle" and "yTitle" and, in "emptyText", what it says
+// while it has no points.
+//
+// Results as in panel.h: 0 on success, a negative code of status.h on failure.
+
+// Marker styles.
+enum { VAL_SOLID_CIRCLE = 1, VAL_SOLID_SQUARE = 2, VAL_SOLID_DIAMOND = 3, VAL_CROSS = 4 };
+
+// Removes every series from the chart.
+int ClearGraph(int panel, int control);
+
+// Adds a series of `count` points (x[i], y[i]) drawn with marker `style` in
+// `colour` (0xRRGGBB) and named `name` in the legend. The coordinates are
+// copied. A series of no points is kept but takes no room in the legend.
+int PlotPoints(int panel, int control, const double *x, const double *y, int count, int style,
+               int colour, const char *name);
+
+// --- Tables ------------------------------------------------------------------
+// Tables: a control of rows and columns of text that asks the program for
+// a cell's text only when it shows that cell.
+//
+//   const char *recordCell(int row, int column);   // the program's
+//   SetTableCellSource(panel, PANEL_RECORDS, recordCell);
+//   SetTableRowCount(panel, PANEL_RECORDS, 200);
+//
+// Rows and columns count from 1, as the rows of a sheet do. The columns,
+// their headings and alignment come from the panel file: a QTableView with
+// "kind" = "table", the headings in the string list "columns" and those of
+// right-aligned columns again in "rightAligned". Setting the rows formats
+// nothing: a table of 200 rows asks for the twenty-odd rows in view, when it
+// paints them and fits its columns to their texts. Cells are for reading;
+// the operator cannot edit them.
+//
+// Results as in panel.h: 0 on success, a negative code of status.h on failure.
+
+// Gives the text (UTF-8) of the cell at `row`, `column`; the text must stay
+// valid until the next call. A source reads the program's state when the
+// table paints, so it must answer for any row below the row count.
+using TableCellSourcePtr = const char *(*)(int row, int column);
+
+// Sets the function the table asks for its texts; a table without one shows
+// empty cells.
+int SetTableCellSource(int panel, int control, TableCellSourcePtr source);
+
+// Makes the table `rows` rows long and has it ask again for every cell it
+// shows: call it whenever the texts may have changed. Rows are added and
+// removed at the end, so the operator's scroll position stays.
+int SetTableRowCount(int panel, int control, int rows);

@@ -1,5 +1,5 @@
 // The chart service over the painted chart widget.
-#include "graph.h"
+#include "panel.h"
 #include "status_p.h"
 
 #include "chartwidget_p.h"

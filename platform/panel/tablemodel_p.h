@@ -10,7 +10,7 @@
 //   </widget>
 #pragma once
 
-#include "table.h"
+#include "panel.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "chartwidget_p.h"
 
 #include "chartaxis_p.h"
-#include "graph.h"
+#include "panel.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

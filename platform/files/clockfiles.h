@@ -10,6 +10,7 @@
 
 #include "status.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -17,9 +18,6 @@
 // static buffers that the next call overwrites.
 const char *DateStr();
 const char *TimeStr();
-
-// Waits `seconds`. The window is repainted meanwhile, but no callback runs.
-void Delay(double seconds);
 
 // Library-error breaks are a development aid of the original run-time; here a
 // failing call always just returns its code, so these only keep the calls.
@@ -50,3 +48,31 @@ long FileBytesFrom(const char *name, long offset, std::string &bytes);
 
 // fopen with the trailing-space rule for the name.
 FILE *OpenFile(const char *name, const char *mode);
+
+// --- One program per data folder ---------------------------------------------
+// One program per data folder.
+//
+// The program writes its log files into the folder it runs in, and picks the
+// next free name of the day from what it finds there; two programs in one
+// folder would write into the same file. The first program to start takes
+// the folder with a lock file; a second one is refused and told who holds it.
+//
+// The lock file names the holding process (its id, program name and host).
+// A lock left behind by a process that no longer runs on this host (a crash,
+// a kill, a reboot) is taken over at the next start; a lock held from another
+// host is never taken over, as this host cannot tell whether it still runs.
+
+// The lock file's name inside the locked folder.
+inline constexpr char kFolderLockFileName[] = "kesto.lock";
+
+// Takes `folder` for this process until UnlockDataFolders or the end of the
+// process. Returns 0 when taken. Returns KESTO_ERR_IN_USE when a live process
+// holds it, even this one (a second lock of one folder is refused); `holder`
+// (capacity `size`, always terminated, cut to fit) then names that process:
+// "kesto, process 12345 on host lab-pc". Returns KESTO_ERR_FAIL when the lock
+// file cannot be made (a missing or read-only folder), `holder` then empty.
+// Either way GetLastErrorText() says why.
+int LockDataFolder(const char *folder, char *holder, std::size_t size);
+
+// Releases every folder this process took and removes their lock files.
+void UnlockDataFolders();

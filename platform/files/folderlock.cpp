@@ -5,7 +5,7 @@
 // runs on this host, or runs another program (the id was reused), or a boot
 // of the host since. Age never makes a lock stale here: a program may run
 // for days.
-#include "folderlock.h"
+#include "clockfiles.h"
 #include "status_p.h"
 
 #include <QDir>

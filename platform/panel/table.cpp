@@ -1,5 +1,5 @@
 // The table service over a table view and its source model.
-#include "table.h"
+#include "panel.h"
 #include "status_p.h"
 
 #include "eventloop_p.h"
