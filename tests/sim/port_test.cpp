@@ -38,18 +38,22 @@ TEST(SimPort, HostClosingThePortIsNoHangUp) {
     EXPECT_EQ(sim.handshake(), "Connect\r\n");
 }
 
-// A terminal left cooked would echo the host's bytes back, turn "\r" into
-// "\n" and hold input until a line end; the simulator's own raw setting must
-// spare a host that sets nothing.
+// A terminal left cooked would turn "\r" into "\n", hold input until a line
+// end and echo the reply back to the simulator, which would take it for a
+// command and start a stream; the simulator's own raw setting must spare a
+// host that sets nothing. The second greeting needs no waiting: whatever the
+// first reply set off comes before the second reply.
 TEST(SimPort, LineIsRawForAHostThatSetsNothing) {
     TempFolder dir;
     SimProcess sim = StartSim({}, dir.path());
     ASSERT_GT(sim.pid, 0) << sim.error;
     int fd = OpenPortAsIs(sim.linkPath);
     ASSERT_GE(fd, 0);
-    WriteBytes(fd, "\nM-CON \n");
     auto enough = [](const std::string &b) { return b.size() >= 9; };
-    EXPECT_EQ(ReadUntil(fd, enough, 3000).bytes + ReadFor(fd, 200), "Connect\r\n");
+    for (int greeting = 1; greeting <= 2; ++greeting) {
+        WriteBytes(fd, "\nM-CON \n");
+        EXPECT_EQ(ReadUntil(fd, enough, 3000).bytes, "Connect\r\n") << "greeting " << greeting;
+    }
     close(fd);
     StopSim(sim);
 }
