@@ -7,8 +7,10 @@
 // counts. No call blocks longer than the port's time-out.
 #pragma once
 
+#include "portsfolder.h"
+
 enum {
-    kMaxComPort = 50,
+    kMaxComPort = kesto::ports::kLastPort,
 };
 
 // Failure codes.
