@@ -249,24 +249,25 @@ public:
         }
         return bytes;
     }
-    // Waits until exactly `count` bytes wait unread in the port's input
-    // queue. Bytes sent reach that queue a moment later, from a kernel
-    // worker; polling the port's side first lets that worker finish (Linux),
-    // so the count that follows holds every byte sent so far.
-    bool waitUntilQueued(int count) {
+    // The bytes sent that wait unread in the port's input queue, -1 when
+    // that cannot be told. Bytes sent reach the queue a moment later, from a
+    // kernel worker; polling the port's side first lets that worker finish
+    // (Linux), so the count holds every byte sent so far.
+    int queued() const {
+        pollfd side{portSide_, POLLIN, 0};
+        ::poll(&side, 1, 0);
+        int count = -1;
+        return ::ioctl(portSide_, TIOCINQ, &count) == 0 ? count : -1;
+    }
+    // Waits until exactly `count` bytes wait unread there.
+    bool waitUntilQueued(int count) const {
         const auto deadline = Clock::now() + std::chrono::seconds(2);
-        for (;;) {
-            pollfd side{portSide_, POLLIN, 0};
-            ::poll(&side, 1, 0);
-            int queued = -1;
-            if (::ioctl(portSide_, TIOCINQ, &queued) != 0)
-                return false;
-            if (queued == count)
-                return true;
+        while (queued() != count) {
             if (Clock::now() >= deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        return true;
     }
     void hangUp() {
         if (master_ >= 0)
@@ -491,7 +492,10 @@ TEST_F(SerialPtyTest, UnderAnEventLoopAHangUpKeepsWhatArrivedAndDoesNotSpin) {
     ASSERT_EQ(openAt19200(15, ""), 0) << GetComErrorText(15);
     ASSERT_EQ(SetComTime(15, 5.0), 0);
     far_.send("hello");
-    runEventLoop(50);
+    const auto readAhead = Clock::now() + std::chrono::seconds(2);
+    while (far_.queued() != 0 && Clock::now() < readAhead)
+        runEventLoop(1);
+    ASSERT_EQ(far_.queued(), 0) << "QSerialPort's notifier read nothing ahead";
     far_.hangUp();
 
     const std::clock_t cpuBefore = std::clock();
