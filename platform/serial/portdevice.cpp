@@ -1,13 +1,14 @@
 #include "portdevice.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
-#include "serial.h"
+#include "portsfolder.h"
 
 namespace {
+
+using kesto::ports::isPortNumber;
 
 // Ports without a link fall to these devices, numbered from 0 within a range.
 struct DefaultRange {
@@ -20,15 +21,6 @@ constexpr DefaultRange kDefaultDevices[] = {
     {5, 20, "/dev/ttyUSB"},
     {21, 36, "/dev/ttyACM"},
 };
-
-bool isPortNumber(int port) {
-    return port >= 1 && port <= kMaxComPort;
-}
-
-std::string environment(const char *name) {
-    const char *value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
 
 // "COM1" to "COM50" give their number; anything else, including "COM07", 0.
 int numberInComName(std::string_view name) {
@@ -68,14 +60,7 @@ std::string defaultDevice(int port) {
 } // namespace
 
 std::string ComPortsFolder() {
-    // The XDG rules ignore a relative XDG_DATA_HOME.
-    const std::string dataHome = environment("XDG_DATA_HOME");
-    if (dataHome.starts_with('/'))
-        return dataHome + "/kesto/ports";
-    const std::string home = environment("HOME");
-    if (home.empty())
-        return "";
-    return home + "/.local/share/kesto/ports";
+    return kesto::ports::portsFolder();
 }
 
 std::string ComPortDevicePath(int port, const char *deviceName) {

@@ -17,10 +17,8 @@
 
 #include <string>
 
-// The per-user ports folder: $XDG_DATA_HOME/kesto/ports, or
-// $HOME/.local/share/kesto/ports when XDG_DATA_HOME is unset, empty or not an
-// absolute path; "" when neither variable gives a folder. The folder may not
-// exist.
+// The per-user ports folder, as serial/portsfolder.h finds it: "" when the
+// environment gives none. The folder may not exist.
 std::string ComPortsFolder();
 
 // The device path for port `port` opened under `deviceName`: "" (or null)

@@ -11,12 +11,14 @@
 #include <cmath>
 
 #include "portdevice.h"
+#include "portsfolder.h"
 #include "serialendpoint_p.h"
 #include "status_p.h"
 
 using kesto::platform::failWith;
 using kesto::platform::LineSettings;
 using kesto::platform::SerialEndpoint;
+using kesto::ports::isPortNumber;
 
 namespace {
 
@@ -37,10 +39,6 @@ struct Port {
 std::array<Port, kMaxComPort + 1> &ports() {
     static std::array<Port, kMaxComPort + 1> table;
     return table;
-}
-
-bool isPortNumber(int port) {
-    return port >= 1 && port <= kMaxComPort;
 }
 
 std::string comName(int port) {

@@ -8,10 +8,11 @@
 // writes return byte counts. No call blocks longer than the port's time-out.
 #pragma once
 
+#include "portsfolder.h"
 #include "status.h"
 
 enum {
-    kMaxComPort = 50,
+    kMaxComPort = kesto::ports::kLastPort,
 };
 
 // Opens port `port` on the device that `deviceName` names ("" for the port's

@@ -6,19 +6,52 @@
 
 #include "panel.h"
 #include "panel_ids.h"
+#include "testing.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 namespace {
 
+constexpr char kLogFile[] = "12-06-2026.txt";
+
 class Link : public AnalyserTest {
 protected:
+    void SetUp() override {
+        AnalyserTest::SetUp();
+        SetClockForTesting(2026, 12, 6, 9, 30, 0);
+    }
+    void TearDown() override {
+        SetInstantDelayForTesting(false);
+        AnalyserTest::TearDown();
+    }
+
     std::string received() const { return ReadWholeFile(folder_.file("received.bin")); }
+    std::string sent() const { return ReadWholeFile(folder_.file("sent.bin")); }
+    // Records the analyser has sent so far, by its own copy.
+    int recordsSent() const {
+        const std::string bytes = sent();
+        int records = 0;
+        for (size_t at = bytes.find("\nNO"); at != std::string::npos;
+             at = bytes.find("\nNO", at + 1))
+            ++records;
+        return records;
+    }
 };
+
+// Waits without running the event loop, so the program reads nothing
+// meanwhile, as if it were not running.
+bool waitWithoutEvents(const std::function<bool()> &done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
 
 TEST_F(Link, ConnectButtonFindsTheAnalyserAndEnablesSending) {
     startAnalyser(7, {"--received", folder_.file("received.bin")});
@@ -34,18 +67,20 @@ TEST_F(Link, ConnectButtonFindsTheAnalyserAndEnablesSending) {
 }
 
 TEST_F(Link, CommandsOnTheWire) {
-    startAnalyser(7, {"--received", folder_.file("received.bin"), "--count", "0"});
+    startAnalyser(7, {"--received", folder_.file("received.bin"), "--sent",
+                      folder_.file("sent.bin"), "--count", "0"});
     std::string expected;
+    std::string answers;
     for (const std::string command : {"MEASURE", "MEASURE 2", "MEASURE"}) {
         connectTo(7);
         ASSERT_EQ(Connected_flag, 1);
         send(command);
         expected += "\nM-CON \n\n" + command + "\n";
+        answers += "Data:000\r\n";
         // As an operator would, let the (empty) answer arrive before connecting again.
-        runUntil([&] { return received() == expected; }, 3000);
-        runUntil([] { return false; }, 300);
+        EXPECT_TRUE(runUntil(
+            [&] { return sent() == answers && ReadWholeFile(kLogFile) == answers; }, 5000));
     }
-    runUntil([&] { return received() == expected; }, 3000);
     EXPECT_EQ(received(), expected);
 }
 
@@ -81,14 +116,17 @@ TEST_F(Link, RepliesInSeparateReads) {
 TEST_F(Link, AStreamFromAnEarlierRunIsPassedOver) {
     // 20 records take 0.67 s at 19200 baud. The analyser answers a greeting
     // only after its stream, and waits 0.3 s more, so the reply comes in a
-    // read of its own.
-    startAnalyser(7, {"--count", "20", "--reply-delay", "300"});
-    for (int pauseMs : {250, 1000}) {
-        SCOPED_TRACE(pauseMs);
+    // read of its own. The program runs again once the analyser has sent 5
+    // records (the rest is still coming) or all 20 (all wait unread).
+    startAnalyser(7, {"--count", "20", "--reply-delay", "300", "--sent", folder_.file("sent.bin")});
+    for (int recordsBeforeRestart : {5, 20}) {
+        SCOPED_TRACE(recordsBeforeRestart);
         connectTo(7);
         ASSERT_EQ(Connected_flag, 1);
+        const int before = recordsSent();
         send("MEASURE");
-        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        ASSERT_TRUE(waitWithoutEvents(
+            [&] { return recordsSent() >= before + recordsBeforeRestart; }, 10000));
         SetCtrlVal(mainPanel, PANEL_RECEIVE, "");
         connectTo(7);
         EXPECT_EQ(Connected_flag, 1);
@@ -96,21 +134,27 @@ TEST_F(Link, AStreamFromAnEarlierRunIsPassedOver) {
     }
 }
 
+// The delays are counted rather than waited out. An analyser on a real line
+// could not answer within instant polls, so the one behind the silent port
+// is a memory device.
 TEST_F(Link, SilentPortStandsInTheScansWay) {
     startAnalyser(3, {"--silent"});
-    startAnalyser(5, {});
-    const auto start = std::chrono::steady_clock::now();
+    auto analyser = std::make_shared<MemorySerialDevice>();
+    analyser->afterWrite = {"Connect\r\n"};
+    AttachMemorySerialDevice(5, analyser);
+    SetInstantDelayForTesting(true);
     connectAutomatically();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(com_port, 5);
     EXPECT_EQ(Connected_flag, 1);
-    EXPECT_GE(seconds, 2.5) << "25 polls of 0.1 s on the silent port";
+    EXPECT_NEAR(DelayedSecondsForTesting(), 2.6, 1e-9)
+        << "25 polls of 0.1 s on the silent port, one on the analyser";
 }
 
 TEST_F(Link, ChosenSilentPortLeavesThePanelToTryAgain) {
     startAnalyser(12, {"--silent"});
+    SetInstantDelayForTesting(true);
     connectTo(12);
+    EXPECT_NEAR(DelayedSecondsForTesting(), 2.5, 1e-9) << "all 25 polls";
     EXPECT_EQ(Connected_flag, 0);
     EXPECT_EQ(intValue(PANEL_COM_NUMBER), 0);
     EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));

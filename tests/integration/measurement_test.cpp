@@ -29,15 +29,21 @@ protected:
 
     std::string sentFile() const { return folder_.file("sent.bin"); }
 
-    // Connects, sends a command and waits until the log holds every byte sent.
-    void download(const std::vector<std::string> &analyserArgs, int timeoutMs = 60000) {
+    // Starts an analyser that keeps a copy of what it sends, connects and
+    // sends MEASURE.
+    void startDownload(const std::vector<std::string> &analyserArgs) {
         std::vector<std::string> args = analyserArgs;
         args.insert(args.end(), {"--sent", sentFile()});
         startAnalyser(7, args);
         connectAutomatically();
         ASSERT_EQ(Connected_flag, 1);
         send("MEASURE");
-        runUntil([this] { return !dimmed(PANEL_SAVE_DATA); }, timeoutMs);
+    }
+
+    // The same, then waits until the export is offered.
+    void download(const std::vector<std::string> &analyserArgs) {
+        startDownload(analyserArgs);
+        runUntil([this] { return !dimmed(PANEL_SAVE_DATA); }, 60000);
     }
 
     bool logHoldsAllSent() const {
@@ -78,7 +84,17 @@ TEST_F(Measurement, RandomlyCutStream) {
 }
 
 TEST_F(Measurement, HangUpMidStreamKeepsEveryByteReceived) {
-    download({"--count", "100", "--fault", "hangup-after:37", "--baud", "0"}, 3000);
+    startDownload({"--count", "100", "--fault", "hangup-after:37", "--baud", "0"});
+    // The analyser hangs up and exits once the program has read its records.
+    int exitStatus = -1;
+    EXPECT_TRUE(runUntil(
+        [&] {
+            if (exitStatus < 0)
+                exitStatus = WaitSimExit(analysers_.back(), 0);
+            return exitStatus >= 0;
+        },
+        10000));
+    EXPECT_EQ(exitStatus, 0);
     EXPECT_TRUE(runUntil([this] { return logHoldsAllSent(); }, 10000));
     // Ticks go on after the hang-up without harm or further bytes.
     runUntil([] { return false; }, 500);

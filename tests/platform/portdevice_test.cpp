@@ -2,39 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "portdevice.h"
+#include "scoped_env.h"
 #include "temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets (or, with nullopt, unsets) an environment variable for its lifetime.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, std::optional<std::string> value) : name_(name) {
-        if (const char *old = std::getenv(name))
-            old_ = old;
-        apply(value);
-    }
-    ~ScopedEnv() { apply(old_); }
-
-private:
-    void apply(const std::optional<std::string> &value) {
-        if (value)
-            setenv(name_, value->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    const char *name_;
-    std::optional<std::string> old_;
-};
 
 class PortDeviceTest : public testing::Test {
 protected:
@@ -48,31 +26,6 @@ protected:
     const fs::path root_{temp_.path()};
     const fs::path ports_{root_ / "data" / "kesto" / "ports"};
 };
-
-TEST_F(PortDeviceTest, FolderFollowsXdgDataHomeThenHome) {
-    const std::string home = (root_ / "home").string();
-    const std::string data = (root_ / "data").string();
-    struct Case {
-        std::optional<std::string> home;
-        std::optional<std::string> dataHome;
-        std::string folder;
-    } cases[] = {
-        {home, data, data + "/kesto/ports"},
-        {home, "", home + "/.local/share/kesto/ports"},
-        {home, std::nullopt, home + "/.local/share/kesto/ports"},
-        {home, "relative/data", home + "/.local/share/kesto/ports"},
-        {std::nullopt, data, data + "/kesto/ports"},
-        {std::nullopt, std::nullopt, ""},
-        {"", "", ""},
-    };
-    for (const Case &c : cases) {
-        ScopedEnv homeEnv("HOME", c.home);
-        ScopedEnv dataEnv("XDG_DATA_HOME", c.dataHome);
-        EXPECT_EQ(ComPortsFolder(), c.folder)
-            << "HOME=" << c.home.value_or("(unset)")
-            << " XDG_DATA_HOME=" << c.dataHome.value_or("(unset)");
-    }
-}
 
 TEST_F(PortDeviceTest, MapsNumbersAndNamesToDevices) {
     ScopedEnv homeEnv("HOME", (root_ / "home").string());

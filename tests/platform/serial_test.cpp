@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -197,19 +199,30 @@ TEST_F(MemorySerialTest, CallsCheckTheirPortAndArguments) {
 
 // --- Pseudo-terminals --------------------------------------------------------
 
-// The far end of a pseudo-terminal: what the analyser would be.
+// The far end of a pseudo-terminal: what the analyser would be. It also
+// holds a handle on the port's side, opened before the port is (QSerialPort
+// then opens it for itself alone), to look into that side's input queue.
 class PseudoTerminal {
 public:
     PseudoTerminal() {
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ >= 0 && (grantpt(master_) != 0 || unlockpt(master_) != 0))
             hangUp();
+        if (master_ >= 0)
+            portSide_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        // Raw, as the port will be: a terminal left cooked would count only
+        // whole lines as queued, and echo what is sent.
+        termios raw{};
+        if (portSide_ >= 0 && ::tcgetattr(portSide_, &raw) == 0) {
+            cfmakeraw(&raw);
+            ::tcsetattr(portSide_, TCSANOW, &raw);
+        }
     }
     ~PseudoTerminal() { hangUp(); }
     PseudoTerminal(const PseudoTerminal &) = delete;
     PseudoTerminal &operator=(const PseudoTerminal &) = delete;
 
-    bool ok() const { return master_ >= 0; }
+    bool ok() const { return master_ >= 0 && portSide_ >= 0; }
     std::string devicePath() const { return ptsname(master_); }
     void send(const std::string &bytes) {
         ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
@@ -231,14 +244,37 @@ public:
         }
         return bytes;
     }
+    // The bytes sent that wait unread in the port's input queue, -1 when
+    // that cannot be told. Bytes sent reach the queue a moment later, from a
+    // kernel worker; polling the port's side first lets that worker finish
+    // (Linux), so the count holds every byte sent so far.
+    int queued() const {
+        pollfd side{portSide_, POLLIN, 0};
+        ::poll(&side, 1, 0);
+        int count = -1;
+        return ::ioctl(portSide_, TIOCINQ, &count) == 0 ? count : -1;
+    }
+    // Waits until exactly `count` bytes wait unread there.
+    bool waitUntilQueued(int count) const {
+        const auto deadline = Clock::now() + std::chrono::seconds(2);
+        while (queued() != count) {
+            if (Clock::now() >= deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     void hangUp() {
         if (master_ >= 0)
             ::close(master_);
-        master_ = -1;
+        if (portSide_ >= 0)
+            ::close(portSide_);
+        master_ = portSide_ = -1;
     }
 
 private:
     int master_ = -1;
+    int portSide_ = -1;
 };
 
 class SerialPtyTest : public testing::Test {
@@ -358,13 +394,27 @@ TEST_F(SerialPtyTest, FlushDropsWhatArrivedAndKeepsWhatFollows) {
     far_.send("taken in");
     ASSERT_EQ(waitForQueue(16, 8), 8) << "these now wait in the port's own buffer";
     far_.send("not yet taken");
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // ...these in the device's
+    ASSERT_TRUE(far_.waitUntilQueued(13)) << "...these in the device's";
     EXPECT_EQ(FlushInQ(16), 0) << GetLastErrorText();
     EXPECT_EQ(GetInQLen(16), 0);
 
     far_.send("after");
     ASSERT_EQ(waitForQueue(16, 5), 5);
     EXPECT_EQ(readCom(16, 5), "after");
+}
+
+// Whatever the device sent before the port was opened, such as an answer
+// nobody read, is no reply to what the program sends next.
+TEST_F(SerialPtyTest, OpeningEmptiesTheInputQueue) {
+    link(17, far_.devicePath());
+    far_.send("stale bytes");
+    ASSERT_TRUE(far_.waitUntilQueued(11));
+    ASSERT_EQ(openAt19200(17, ""), 0) << GetLastErrorText();
+    ASSERT_EQ(SetComTime(17, 2.0), 0);
+    EXPECT_EQ(GetInQLen(17), 0);
+    far_.send("fresh");
+    ASSERT_EQ(waitForQueue(17, 5), 5);
+    EXPECT_EQ(readCom(17, 5), "fresh");
 }
 
 TEST_F(SerialPtyTest, AWriteThatCannotFinishTimesOut) {
@@ -439,7 +489,10 @@ TEST_F(SerialPtyTest, UnderAnEventLoopAHangUpKeepsWhatArrivedAndDoesNotSpin) {
     ASSERT_EQ(openAt19200(15, ""), 0) << GetLastErrorText();
     ASSERT_EQ(SetComTime(15, 5.0), 0);
     far_.send("hello");
-    runEventLoop(50);
+    const auto readAhead = Clock::now() + std::chrono::seconds(2);
+    while (far_.queued() != 0 && Clock::now() < readAhead)
+        runEventLoop(1);
+    ASSERT_EQ(far_.queued(), 0) << "QSerialPort's notifier read nothing ahead";
     far_.hangUp();
 
     const std::clock_t cpuBefore = std::clock();

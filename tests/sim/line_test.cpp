@@ -34,7 +34,9 @@ TEST(SimHandshake, AnswersWithTheChosenReply) {
         auto start = Clock::now();
         EXPECT_EQ(sim.handshake(c.reply.size()), c.reply);
         EXPECT_GE(secondsSince(start), c.atLeastSeconds);
-        EXPECT_EQ(ReadFor(sim.fd, 200), "");
+        // The simulator reads the next greeting only once its reply is out,
+        // so a second reply, alike, shows nothing followed the first.
+        EXPECT_EQ(sim.handshake(c.reply.size()), c.reply);
     }
 }
 
@@ -67,9 +69,10 @@ TEST(SimStream, HostReadsTheLoggedStreamInLayout) {
         EXPECT_EQ(stream.records[i].form, forms[i]);
         EXPECT_GE(stream.records[i].bytes, 64u);
     }
-    EXPECT_EQ(ReadFor(sim.fd, 200), "");
+    // A reply read only after the stream is out: nothing followed the stream.
+    EXPECT_EQ(sim.handshake(), "Connect\r\n");
     EXPECT_EQ(ReadWholeFile(logs.file("sent")), got.bytes);
-    EXPECT_EQ(ReadWholeFile(logs.file("received")), "\nM-CON \n\nMEASURE\n");
+    EXPECT_EQ(ReadWholeFile(logs.file("received")), "\nM-CON \n\nMEASURE\n\nM-CON \n");
 }
 
 // Garbage holds control bytes (^C, XON, CR, LF, NUL...) that a terminal not
@@ -95,7 +98,7 @@ TEST(SimStream, EachCommandStartsAStreamFromRecordOne) {
     LiveSim sim({"--count", "4", "--baud", "0"});
     ASSERT_TRUE(sim.ok()) << sim.process.error;
     WriteBytes(sim.fd, "\n\n  \n");
-    EXPECT_EQ(ReadFor(sim.fd, 300), "") << "an empty command started a stream";
+    EXPECT_EQ(sim.handshake(), "Connect\r\n") << "an empty command started a stream";
 
     ReadResult first = sim.measure(4, "MEASURE");
     ReadResult second = sim.measure(4, "X");
@@ -112,11 +115,11 @@ TEST(SimFaults, StoppedStreamLeavesTheLineOpen) {
     LiveSim sim({"--count", "5", "--baud", "0", "--fault", "stop-after:2"});
     ASSERT_TRUE(sim.ok()) << sim.process.error;
     ReadResult got = sim.measure(2);
-    got.bytes += ReadFor(sim.fd, 300);
     CheckedStream stream = CheckStream(got.bytes);
     EXPECT_TRUE(stream.problems.empty()) << Describe(stream);
     EXPECT_EQ(stream.announced, 5);
     EXPECT_EQ(stream.records.size(), 2u);
+    // A third record would come before this reply.
     EXPECT_EQ(sim.handshake(), "Connect\r\n");
 }
 

@@ -1,7 +1,7 @@
 // The simulator's port link and command line.
 #include "live_sim.h"
+#include "scoped_env.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -38,51 +38,51 @@ TEST(SimPort, HostClosingThePortIsNoHangUp) {
     EXPECT_EQ(sim.handshake(), "Connect\r\n");
 }
 
-// A terminal left cooked would echo the host's bytes back, turn "\r" into
-// "\n" and hold input until a line end; the simulator's own raw setting must
-// spare a host that sets nothing.
+// A terminal left cooked would turn "\r" into "\n", hold input until a line
+// end and echo the reply back to the simulator, which would take it for a
+// command and start a stream; the simulator's own raw setting must spare a
+// host that sets nothing. The second greeting needs no waiting: whatever the
+// first reply set off comes before the second reply.
 TEST(SimPort, LineIsRawForAHostThatSetsNothing) {
     TempFolder dir;
     SimProcess sim = StartSim({}, dir.path());
     ASSERT_GT(sim.pid, 0) << sim.error;
     int fd = OpenPortAsIs(sim.linkPath);
     ASSERT_GE(fd, 0);
-    WriteBytes(fd, "\nM-CON \n");
     auto enough = [](const std::string &b) { return b.size() >= 9; };
-    EXPECT_EQ(ReadUntil(fd, enough, 3000).bytes + ReadFor(fd, 200), "Connect\r\n");
+    for (int greeting = 1; greeting <= 2; ++greeting) {
+        WriteBytes(fd, "\nM-CON \n");
+        EXPECT_EQ(ReadUntil(fd, enough, 3000).bytes, "Connect\r\n") << "greeting " << greeting;
+    }
     close(fd);
     StopSim(sim);
 }
 
-// Restores one environment variable when it goes.
-class EnvVar {
-public:
-    EnvVar(const char *name, const char *value) : name_(name) {
-        if (const char *old = std::getenv(name)) {
-            old_ = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvVar() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
-
+// The program's rule (portsfolder.h), which the simulator shares; without a
+// folder it refuses to start rather than link itself somewhere else.
 TEST(SimPort, DefaultFolderIsThePrograms) {
     TempFolder home;
     struct Case {
+        std::optional<std::string> home;
         std::optional<std::string> xdgDataHome;
-        std::string folder;
+        std::string folder; // "" for none
     } cases[] = {
-        {home.file("data"), home.file("data/kesto/ports")},
-        {std::nullopt, home.file(".local/share/kesto/ports")},
+        {home.path(), home.file("data"), home.file("data/kesto/ports")},
+        {home.path(), std::nullopt, home.file(".local/share/kesto/ports")},
+        {home.path(), "relative/data", home.file(".local/share/kesto/ports")},
+        {std::nullopt, std::nullopt, ""},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.folder);
-        EnvVar homeVar("HOME", home.path().c_str());
-        EnvVar xdg("XDG_DATA_HOME", c.xdgDataHome ? c.xdgDataHome->c_str() : nullptr);
+        SCOPED_TRACE("HOME=" + c.home.value_or("(unset)") +
+                     " XDG_DATA_HOME=" + c.xdgDataHome.value_or("(unset)"));
+        ScopedEnv homeVar("HOME", c.home);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        if (c.folder.empty()) {
+            std::string output;
+            EXPECT_EQ(RunSimToExit({"--port", "2"}, output), 1);
+            EXPECT_EQ(output, "");
+            continue;
+        }
         SimProcess sim = StartSim({"--port", "2"}, "");
         ASSERT_GT(sim.pid, 0) << sim.error;
         EXPECT_EQ(fs::read_symlink(c.folder + "/COM2"), sim.slavePath);

@@ -72,9 +72,3 @@ ReadResult ReadUntil(int fd, const std::function<bool(const std::string &)> &don
     result.end = ReadEnd::Done;
     return result;
 }
-
-std::string ReadFor(int fd, int ms) {
-    return ReadUntil(
-               fd, [](const std::string &) { return false; }, ms)
-        .bytes;
-}

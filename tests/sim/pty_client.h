@@ -31,6 +31,3 @@ struct ReadResult {
 
 // Reads until `done(bytes so far)` holds, the device hangs up, or `timeoutMs`.
 ReadResult ReadUntil(int fd, const std::function<bool(const std::string &)> &done, int timeoutMs);
-
-// Everything that arrives within `ms` (for checking that nothing does).
-std::string ReadFor(int fd, int ms);

@@ -34,6 +34,10 @@ int play(const sim::Options &options) {
         return fail(error);
     }
     std::string dir = options.portsDir.empty() ? sim::defaultPortsDir() : options.portsDir;
+    if (dir.empty()) {
+        sim::closePty(port);
+        return fail("no ports folder: neither XDG_DATA_HOME nor HOME names one; use --ports-dir");
+    }
     std::string link = sim::createPortLink(dir, options.port, port.slavePath, error);
     if (link.empty()) {
         sim::closePty(port);

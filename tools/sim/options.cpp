@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "option_values.h"
+#include "portsfolder.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,10 +37,13 @@ bool applyFault(Options &o, std::string_view v) {
 
 const OptionSpec kOptions[] = {
     {"port", "N", "link the port as COM<N>, N from 1 to 50 (default 1)",
-     [](Options &o, std::string_view v) { return parseNumber(v, 1, 50, o.port); }},
+     [](Options &o, std::string_view v) {
+         return parseNumber(v, kesto::ports::kFirstPort, kesto::ports::kLastPort, o.port);
+     }},
     {"ports-dir", "DIR",
-     "folder for the link (default $XDG_DATA_HOME/kesto/ports,\n"
-     "or ~/.local/share/kesto/ports); created if missing",
+     "folder for the link (default the program's: $XDG_DATA_HOME/kesto/ports\n"
+     "for an absolute XDG_DATA_HOME, else ~/.local/share/kesto/ports);\n"
+     "created if missing",
      [](Options &o, std::string_view v) {
          o.portsDir = v;
          return !v.empty();

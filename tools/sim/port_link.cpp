@@ -1,6 +1,7 @@
 #include "port_link.h"
 
-#include <cstdlib>
+#include "portsfolder.h"
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -9,12 +10,7 @@ namespace fs = std::filesystem;
 namespace sim {
 
 std::string defaultPortsDir() {
-    const char *data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && *data != '\0') {
-        return std::string(data) + "/kesto/ports";
-    }
-    const char *home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.local/share/kesto/ports";
+    return kesto::ports::portsFolder();
 }
 
 std::string createPortLink(const std::string &dir, int port, const std::string &target,

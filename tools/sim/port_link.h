@@ -2,15 +2,16 @@
 //
 //   ~/.local/share/kesto/ports/COM1 -> /dev/pts/3
 //
-// The program looks up port n as the link COM<n> in its ports folder,
-// $XDG_DATA_HOME/kesto/ports (default ~/.local/share/kesto/ports).
+// The program looks up port n as the link COM<n> in its ports folder, which
+// portsfolder.h finds for both.
 #pragma once
 
 #include <string>
 
 namespace sim {
 
-// The ports folder the program reads, from the environment.
+// The ports folder the program reads, from the environment; "" when it
+// gives none.
 std::string defaultPortsDir();
 
 // Creates `dir` if needed and points `dir`/COM<port> at `target`, replacing a

@@ -1,9 +1,11 @@
 #include "pty_port.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -56,16 +58,26 @@ bool openPty(PtyPort &port, std::string &error) {
 }
 
 void waitUntilReadByHost(const PtyPort &port, Clock::time_point deadline) {
-    // The kernel hands written bytes to the slave's queue a moment later, so
-    // the queue must be seen empty twice in a row.
-    int emptyChecks = 0;
-    while (emptyChecks < 2 && Clock::now() < deadline) {
-        int queued = 0;
-        if (ioctl(port.slave, TIOCINQ, &queued) != 0) {
+    // Bytes written to the master reach the host's side in two steps: at once
+    // into the pty's own buffer, then, from a kernel worker that a loaded
+    // machine may run tens of milliseconds later, into the queue the host
+    // reads, which is all that TIOCINQ counts. TIOCINQ alone may so read 0
+    // while bytes are still on their way (even twice, 20 ms apart). poll() on
+    // the slave first lets that worker finish whenever nothing is ready to
+    // read (Linux's n_tty_poll does so), so TIOCINQ right after it counts
+    // every byte the host has not read yet. TIOCOUTQ on the master cannot
+    // tell: a pty reports 0 there whatever waits.
+    for (;;) {
+        pollfd slave{port.slave, POLLIN, 0};
+        if (poll(&slave, 1, 0) < 0 && errno != EINTR) {
             return;
         }
-        emptyChecks = queued == 0 ? emptyChecks + 1 : 0;
-        if (!sleepUntil(Clock::now() + std::chrono::milliseconds(20))) {
+        int queued = 0;
+        if (ioctl(port.slave, TIOCINQ, &queued) != 0 || queued == 0) {
+            return;
+        }
+        if (Clock::now() >= deadline ||
+            !sleepUntil(std::min(deadline, Clock::now() + std::chrono::milliseconds(5)))) {
             return;
         }
     }
