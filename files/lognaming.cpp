@@ -45,7 +45,9 @@ void MoveLogFileToNewDate(const char *timeText, const char *dateText) {
     KeepString(TodayStr, dateText);
 }
 
-bool WriteWaitingLogBytes() { return flushLogWrites(); }
+bool WriteWaitingLogBytes() {
+    return flushLogWrites();
+}
 
 void CloseLogFileOfRun() {
     queueClosingLine(Log_file_path, TimeStr(), DateStr());
