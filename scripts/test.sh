@@ -8,5 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh build "$@"
+bash scripts/check-shuffled.sh build
 cd build
 ctest --output-on-failure --parallel 2 --timeout 300
