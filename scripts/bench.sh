@@ -15,9 +15,11 @@ build=build-bench
 google_benchmarks=(reader receive export view)
 
 bash scripts/install-deps.sh
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BUILD_BENCH=ON
-fi
+# Configured every time: the benchmarks are off by default, and a folder
+# configured otherwise must not quietly measure a Debug or benchmark-less build.
+# They reuse the test suite's support code, so the tests stay on.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BUILD_BENCH=ON \
+  -DKESTO_BUILD_TESTS=ON -DKESTO_SANITIZE=OFF
 cmake --build "$build" --parallel "$(nproc)" --target kesto kesto-analyser-sim bench_download \
   "${google_benchmarks[@]/#/bench_}"
 

@@ -9,18 +9,23 @@
 #                                      (it stays installed: apt-get remove kesto)
 #
 # The package is built in $BUILD_DIR (default build-package), a release build
-# without tests or benchmarks.
+# without tests or benchmarks. Arguments of the form -D... go to CMake's
+# configure step (CI adds -DKESTO_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 system=no
-case "${1:-}" in
-  "") ;;
-  --system) system=yes ;;
-  -h | --help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-  *) echo "usage: $0 [--system]" >&2; exit 2 ;;
-esac
+configure=()
+for arg in "$@"; do
+  case "$arg" in
+    --system) system=yes ;;
+    -D*) configure+=("$arg") ;;
+    -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "usage: $0 [--system] [-DVAR=VALUE...]" >&2; exit 2 ;;
+  esac
+done
 build=${BUILD_DIR:-build-package}
+bash scripts/install-deps.sh
 
 failures=0
 pass() { echo "ok    $*"; }
@@ -42,9 +47,12 @@ cleanup() {
 trap cleanup EXIT
 
 # --- Build ---------------------------------------------------------------
+# Quiet when it works; the whole output when it does not (a compiler error
+# would otherwise vanish with the rest).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKESTO_BUILD_TESTS=OFF -DKESTO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+  -DKESTO_BUILD_TESTS=OFF -DKESTO_BUILD_BENCH=OFF "${configure[@]}" >"$work/build.log" 2>&1 &&
+  cmake --build "$build" --parallel "$(nproc)" >>"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; exit 1; }
 rm -f "$build"/kesto_*.deb
 (cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 deb=$(realpath "$build"/kesto_*.deb)
