@@ -1,7 +1,7 @@
 // The clock and the files, over the C library.
 #include "clockfiles.h"
+#include "clockfiles_seams_p.h"
 #include "status_p.h"
-#include "testing.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,19 +9,20 @@
 #include <string>
 #include <sys/stat.h>
 
-namespace {
+namespace kesto::platform::seams {
 
-bool clockOverridden = false;
-std::tm clockOverride{};
-
-std::tm localNow() {
-    if (clockOverridden)
-        return clockOverride;
+std::tm systemLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return local;
 }
+
+constinit ClockNow clockNow = systemLocalTime;
+
+} // namespace kesto::platform::seams
+
+namespace {
 
 // Names on the analyser's original host lose their trailing spaces; the
 // log-file names are held padded to a fixed width and rely on it.
@@ -41,7 +42,7 @@ int noteFailure(const std::string &name, int error, int code = KESTO_ERR_FAIL) {
 
 const char *DateStr() {
     static char text[40]; // room for any value the fields may hold
-    const std::tm now = localNow();
+    const std::tm now = kesto::platform::seams::clockNow();
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", now.tm_mon + 1, now.tm_mday,
                   now.tm_year + 1900);
     return text;
@@ -49,24 +50,9 @@ const char *DateStr() {
 
 const char *TimeStr() {
     static char text[40];
-    const std::tm now = localNow();
+    const std::tm now = kesto::platform::seams::clockNow();
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
     return text;
-}
-
-void SetClockForTesting(int year, int month, int day, int hour, int minute, int second) {
-    clockOverride = std::tm{};
-    clockOverride.tm_year = year - 1900;
-    clockOverride.tm_mon = month - 1;
-    clockOverride.tm_mday = day;
-    clockOverride.tm_hour = hour;
-    clockOverride.tm_min = minute;
-    clockOverride.tm_sec = second;
-    clockOverridden = true;
-}
-
-void ClearClockForTesting() {
-    clockOverridden = false;
 }
 
 void DisableBreakOnLibraryErrors() {}

@@ -1,8 +1,8 @@
 // Start-up, the event loop and the callback gate.
 #include "clockfiles.h"
 #include "eventloop_p.h"
+#include "panel_seams_p.h"
 #include "status_p.h"
-#include "testing.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -22,8 +22,6 @@ bool callbackRunning = false;
 bool cursorBusy = false;
 int pendingQuitCode = -1;
 bool loopRunning = false;
-bool instantDelay = false;
-double delayedSeconds = 0;
 
 void showBusyCursor() {
     if (!cursorBusy && haveApplication()) {
@@ -133,11 +131,13 @@ int QuitUserInterface(int returnCode) {
 }
 
 void Delay(double seconds) {
-    if (seconds <= 0)
-        return;
-    delayedSeconds += seconds;
-    if (instantDelay)
-        return;
+    if (seconds > 0)
+        seams::wait(seconds);
+}
+
+namespace kesto::platform::seams {
+
+void realWait(double seconds) {
     const auto milliseconds = static_cast<int>(seconds * 1000.0 + 0.5);
     if (!haveApplication()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -152,11 +152,6 @@ void Delay(double seconds) {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-void SetInstantDelayForTesting(bool instant) {
-    instantDelay = instant;
-    delayedSeconds = 0;
-}
+constinit Wait wait = realWait;
 
-double DelayedSecondsForTesting() {
-    return delayedSeconds;
-}
+} // namespace kesto::platform::seams

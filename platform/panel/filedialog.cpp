@@ -1,24 +1,15 @@
-// The file dialog, and the answer a test can give in its place.
+// The file dialog, and the checks on the file the operator chose.
 #include "eventloop_p.h"
+#include "panel_seams_p.h"
 #include "status_p.h"
-#include "testing.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include <cstring>
-#include <optional>
 
 namespace {
-
-struct PresetAnswer {
-    std::string path;
-    int result;
-};
-std::optional<PresetAnswer> presetAnswer;
-std::string lastTitle;
-std::string lastTypes;
 
 // "*.txt;*.log" -> "Files (*.txt *.log)"
 QString filterFor(const char *typeList) {
@@ -37,18 +28,6 @@ bool matchesTypes(const QString &path, const char *typeList) {
     return patterns.isEmpty();
 }
 
-int askOperator(const char *directory, const char *title, const char *typeList,
-                QByteArray *chosen) {
-    kesto::platform::CallbackGate gate;
-    const QString path = QFileDialog::getOpenFileName(
-        kesto::platform::anyPanelWindow(), QString::fromUtf8(title == nullptr ? "" : title),
-        QString::fromUtf8(directory == nullptr ? "" : directory), filterFor(typeList));
-    if (path.isEmpty())
-        return VAL_NO_FILE_SELECTED;
-    *chosen = QFile::encodeName(path);
-    return VAL_EXISTING_FILE_SELECTED;
-}
-
 // A chosen file the program cannot use: the operator is told why, and the
 // same words are the call's reason.
 int refuse(int code, const QString &why) {
@@ -58,25 +37,37 @@ int refuse(int code, const QString &why) {
 
 } // namespace
 
+namespace kesto::platform::seams {
+
+int operatorFileDialog(const char *directory, const char *title, const char *typeList,
+                       std::string *chosen) {
+    if (!haveApplication())
+        return failWith(KESTO_ERR_NO_DISPLAY);
+    CallbackGate gate;
+    const QString path = QFileDialog::getOpenFileName(
+        anyPanelWindow(), QString::fromUtf8(title == nullptr ? "" : title),
+        QString::fromUtf8(directory == nullptr ? "" : directory), filterFor(typeList));
+    if (path.isEmpty())
+        return VAL_NO_FILE_SELECTED;
+    *chosen = QFile::encodeName(path).toStdString();
+    return VAL_EXISTING_FILE_SELECTED;
+}
+
+constinit FileDialog fileDialog = operatorFileDialog;
+
+} // namespace kesto::platform::seams
+
 int FileSelectPopupSized(const char *defaultDirectory, const char *, const char *fileTypeList,
                          const char *title, int, int, int restrictExtension, int, int, char *path,
                          std::size_t size) {
     if (path == nullptr || size == 0)
         return kesto::platform::failWith(KESTO_ERR_TOO_LONG);
-    lastTitle = title == nullptr ? "" : title;
-    lastTypes = fileTypeList == nullptr ? "" : fileTypeList;
-    QByteArray chosen;
-    int result = 0;
-    if (presetAnswer) {
-        chosen = QByteArray::fromStdString(presetAnswer->path);
-        result = presetAnswer->result;
-    } else if (kesto::platform::haveApplication()) {
-        result = askOperator(defaultDirectory, title, fileTypeList, &chosen);
-    } else {
-        return kesto::platform::failWith(KESTO_ERR_NO_DISPLAY);
-    }
+    std::string chosenPath;
+    const int result =
+        kesto::platform::seams::fileDialog(defaultDirectory, title, fileTypeList, &chosenPath);
     if (result <= 0)
         return result;
+    const QByteArray chosen = QByteArray::fromStdString(chosenPath);
     if (restrictExtension && !matchesTypes(QString::fromUtf8(chosen), fileTypeList))
         return refuse(KESTO_ERR_WRONG_KIND,
                       QStringLiteral("Only %1 files can be read; %2 was not.")
@@ -92,17 +83,4 @@ int FileSelectPopupSized(const char *defaultDirectory, const char *, const char 
     std::memcpy(path, chosen.constData(), static_cast<std::size_t>(chosen.size()));
     path[chosen.size()] = '\0';
     return result;
-}
-
-void SetFileSelectAnswerForTesting(const std::string &path, int result) {
-    presetAnswer = PresetAnswer{path, result};
-}
-void ClearFileSelectAnswerForTesting() {
-    presetAnswer.reset();
-}
-std::string LastFileSelectTitleForTesting() {
-    return lastTitle;
-}
-std::string LastFileSelectTypesForTesting() {
-    return lastTypes;
 }

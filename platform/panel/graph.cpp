@@ -4,7 +4,6 @@
 
 #include "chartwidget_p.h"
 #include "eventloop_p.h"
-#include "testing.h"
 
 namespace kesto::platform {
 namespace {
@@ -46,20 +45,4 @@ int PlotPoints(int panel, int control, const double *x, const double *y, int cou
         series.points.append(QPointF(x[i], y[i]));
     chart->addSeries(std::move(series));
     return 0;
-}
-
-std::vector<ChartSeriesContents> ChartContentsForTesting(int panel, int control) {
-    std::vector<ChartSeriesContents> contents;
-    ChartWidget *chart = nullptr;
-    if (findChart(panel, control, &chart) < 0)
-        return contents;
-    for (const ChartSeries &series : chart->series()) {
-        ChartSeriesContents one{series.name.toStdString(), {}, {}};
-        for (const QPointF &point : series.points) {
-            one.x.push_back(point.x());
-            one.y.push_back(point.y());
-        }
-        contents.push_back(std::move(one));
-    }
-    return contents;
 }

@@ -4,7 +4,6 @@
 
 #include "eventloop_p.h"
 #include "tablemodel_p.h"
-#include "testing.h"
 
 namespace kesto::platform {
 namespace {
@@ -38,16 +37,4 @@ int SetTableRowCount(int panel, int control, int rows) {
         return failWith(KESTO_ERR_ARG);
     model->setRows(rows);
     return 0;
-}
-
-int TableRowCountForTesting(int panel, int control) {
-    SourceTableModel *model = nullptr;
-    return findTable(panel, control, &model) < 0 ? -1 : model->rowCount();
-}
-
-std::string TableCellTextForTesting(int panel, int control, int row, int column) {
-    SourceTableModel *model = nullptr;
-    if (findTable(panel, control, &model) < 0)
-        return {};
-    return model->index(row - 1, column - 1).data().toString().toStdString();
 }

@@ -1,6 +1,5 @@
 // The serial line API: the port table, argument checks and the input queue
 // ceiling. The bytes themselves are moved by an endpoint (serialendpoint_p.h):
-// a test's memory device when one is attached to the port number, otherwise
 // the terminal device that portdevice.h names.
 
 #include "serial.h"
@@ -85,23 +84,27 @@ std::string settingsProblem(const LineSettings &line, int inputQueueSize) {
     return "";
 }
 
-std::unique_ptr<SerialEndpoint> endpointFor(int port, const char *deviceName, std::string *why) {
-    if (auto memory = kesto::platform::makeAttachedMemoryEndpoint(port))
-        return memory;
+int toMilliseconds(double seconds) {
+    return static_cast<int>(std::min(std::round(seconds * 1000.0), static_cast<double>(INT_MAX)));
+}
+
+} // namespace
+
+namespace kesto::platform::seams {
+
+std::unique_ptr<SerialEndpoint> deviceEndpoint(int port, const char *deviceName, std::string *why) {
     const std::string path = ComPortDevicePath(port, deviceName);
     if (path.empty()) {
         *why = comName(port) + " has no device here: link one as " + ComPortsFolder() + "/" +
                comName(port);
         return nullptr;
     }
-    return kesto::platform::makeTtyEndpoint(path);
+    return makeTtyEndpoint(path);
 }
 
-int toMilliseconds(double seconds) {
-    return static_cast<int>(std::min(std::round(seconds * 1000.0), static_cast<double>(INT_MAX)));
-}
+constinit SerialEndpointFactory serialEndpoint = deviceEndpoint;
 
-} // namespace
+} // namespace kesto::platform::seams
 
 // The output queue size is accepted and unused: every write waits until its
 // bytes are with the operating system.
@@ -117,7 +120,8 @@ int OpenComConfig(int port, const char *deviceName, long baudRate, int parity, i
     // Let go of the device before opening it again: it is locked while held.
     slot.endpoint.reset();
     std::string why;
-    std::unique_ptr<SerialEndpoint> endpoint = endpointFor(port, deviceName, &why);
+    std::unique_ptr<SerialEndpoint> endpoint =
+        kesto::platform::seams::serialEndpoint(port, deviceName, &why);
     if (endpoint == nullptr)
         return failWith(KESTO_ERR_CANNOT_OPEN, why);
     if (int status = endpoint->open(line); status < 0)

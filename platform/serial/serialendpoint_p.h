@@ -1,9 +1,10 @@
 // Internal to the platform layer: what stands behind one open COM port.
 //
 // serial.cpp keeps the port table, checks every argument and applies the
-// input queue ceiling; an endpoint only moves bytes. There are two: a
-// terminal device through QSerialPort (serialtty.cpp) and the in-memory
-// device a test attaches (serialmemory.cpp). Endpoints return the codes of
+// input queue ceiling; an endpoint only moves bytes. The program's endpoint
+// is a terminal device through QSerialPort (serialtty.cpp); OpenComConfig
+// gets it through a replaceable factory, so that a test library can serve
+// devices of its own. Endpoints return the codes of
 // status.h and never see an invalid argument; serial.cpp hands their
 // errorText() on to GetLastErrorText().
 #pragma once
@@ -42,7 +43,17 @@ public:
 };
 
 std::unique_ptr<SerialEndpoint> makeTtyEndpoint(const std::string &devicePath);
-// The endpoint of the memory device attached to `port`, or null when none is.
-std::unique_ptr<SerialEndpoint> makeAttachedMemoryEndpoint(int port);
+
+namespace seams {
+
+// The endpoint for COM`port` (`deviceName` as OpenComConfig got it), not yet
+// open; null with `*why` set when the port has no device.
+using SerialEndpointFactory = std::unique_ptr<SerialEndpoint> (*)(int port, const char *deviceName,
+                                                                  std::string *why);
+// The terminal device that portdevice.h names.
+std::unique_ptr<SerialEndpoint> deviceEndpoint(int port, const char *deviceName, std::string *why);
+extern SerialEndpointFactory serialEndpoint;
+
+} // namespace seams
 
 } // namespace kesto::platform

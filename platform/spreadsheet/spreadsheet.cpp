@@ -3,7 +3,7 @@
 // workbooksave.cpp.
 #include "spreadsheet.h"
 
-#include "testing.h"
+#include "spreadsheet_seams_p.h"
 #include "workbookmodel.h"
 
 #include <cstdlib>
@@ -17,16 +17,7 @@ using ApplicationPtr = std::shared_ptr<Application>;
 using WorkbookPtr = std::shared_ptr<Workbook>;
 using WorksheetPtr = std::shared_ptr<Worksheet>;
 
-// What the seams in testing.h count and control.
 int applicationsCreated = 0;
-int cellWrites = 0;
-int failingRow = 0;
-int failingColumn = 0;
-
-bool failsForTesting(const VARIANT &row, const VARIANT &column) {
-    return failingRow != 0 && row.kind == CAVT_INT && column.kind == CAVT_INT &&
-           row.integer == failingRow && column.integer == failingColumn;
-}
 
 // Hands the caller a new handle for `object`.
 HRESULT handOut(ERRORINFO *info, ModelObject object, CAObjHandle *out) {
@@ -111,10 +102,8 @@ HRESULT Excel_NewApp(const char *server, int, std::int32_t, int, CAObjHandle *ap
     if (application == nullptr || (server != nullptr && *server != '\0'))
         return wrongArgument(nullptr, "applications are made on this computer only");
     const HRESULT status = handOut(nullptr, std::make_shared<Application>(), application);
-    if (status == 0) {
+    if (status == 0)
         ++applicationsCreated;
-        cellWrites = 0;
-    }
     return status;
 }
 
@@ -221,9 +210,8 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
     auto *target = findObjectOf<CellRange>(range);
     if (target == nullptr)
         return wrongHandle(errorInfo, "a range");
-    ++cellWrites;
-    if (failsForTesting(row, column))
-        return wrongArgument(errorInfo, "this cell was set to fail by a test");
+    if (!seams::cellWriteGate(row, column))
+        return wrongArgument(errorInfo, "the cell cannot be written");
     const CellArea &area = target->area;
     int rowOffset = 0, columnOffset = 0;
     if (!indexFrom(row, area.lastRow - area.firstRow + 1, &rowOffset) ||
@@ -238,25 +226,19 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
     return reportStatus(errorInfo, 0, "");
 }
 
-// --- Seams for tests -----------------------------------------------------------
+namespace kesto::platform {
 
-int LiveSpreadsheetObjectsForTesting() {
-    return liveApplicationCount();
-}
-
-int LiveSpreadsheetHandlesForTesting() {
-    return liveHandleCount();
-}
-
-int SpreadsheetApplicationsCreatedForTesting() {
+int applicationsCreatedCount() {
     return applicationsCreated;
 }
 
-void FailCellWriteForTesting(int row, int column) {
-    failingRow = row;
-    failingColumn = column;
+namespace seams {
+
+bool everyCellWritable(const VARIANT &, const VARIANT &) {
+    return true;
 }
 
-int CellWritesForTesting() {
-    return cellWrites;
-}
+constinit CellWriteGate cellWriteGate = everyCellWritable;
+
+} // namespace seams
+} // namespace kesto::platform

@@ -80,6 +80,8 @@ bool discardObject(CAObjHandle handle);
 
 int liveHandleCount();
 int liveApplicationCount();
+// Applications that Excel_NewApp handed out since the process started.
+int applicationsCreatedCount();
 
 // Fills the caller's error record, when one was given, keeps a failure's
 // description for GetLastErrorText() and returns `status`.

@@ -5,7 +5,7 @@
 #include "spreadsheet.h"
 
 #include "panel.h"
-#include "testing.h"
+#include "spreadsheet_seams_p.h"
 #include "workbookmodel.h"
 
 #include <QDesktopServices>
@@ -19,18 +19,12 @@ using namespace kesto::platform;
 
 namespace {
 
-bool handOffEnabled = true;
-
 // Without a real display (tests run offscreen) there is no desktop to hand to.
 bool haveDesktop() {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
         return false;
     const QString platform = QGuiApplication::platformName();
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-void handToDesktop(const std::string &path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 // A relative name lands in the current folder; the message and the desktop
@@ -57,6 +51,17 @@ HRESULT saveFailed(ERRORINFO *info, const std::string &path, const std::string &
 
 } // namespace
 
+namespace kesto::platform::seams {
+
+void handToDesktop(const std::string &path) {
+    if (haveDesktop())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+constinit DesktopHandOff desktopHandOff = handToDesktop;
+
+} // namespace kesto::platform::seams
+
 HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT fileName,
                              VARIANT fileFormat, VARIANT password, VARIANT writeResPassword,
                              VARIANT readOnlyRecommended, VARIANT createBackup, std::int32_t,
@@ -74,11 +79,7 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
     std::string reason;
     if (!xls::writeWorkbook(path, toXlsSheet(*(*book)->sheets.front()), &reason))
         return saveFailed(errorInfo, path, reason);
-    if ((*book)->window->visible && handOffEnabled && haveDesktop())
-        handToDesktop(path);
+    if ((*book)->window->visible)
+        seams::desktopHandOff(path);
     return reportStatus(errorInfo, 0, "");
-}
-
-void SetSpreadsheetHandOffForTesting(bool enabled) {
-    handOffEnabled = enabled;
 }

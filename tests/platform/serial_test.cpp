@@ -343,6 +343,31 @@ TEST_F(SerialPtyTest, BytesCrossTheLinkedDeviceBothWays) {
     }
 }
 
+// A memory device takes only its own port: the others keep their linked
+// devices, and its port gets its own back once the device is detached.
+TEST_F(SerialPtyTest, AMemoryDeviceTakesOnlyItsPortUntilDetached) {
+    link(5, far_.devicePath());
+    PseudoTerminal other;
+    ASSERT_TRUE(other.ok());
+    link(6, other.devicePath());
+    auto device = std::make_shared<MemorySerialDevice>();
+    AttachMemorySerialDevice(6, device);
+
+    ASSERT_EQ(openAt19200(5, ""), 0) << GetLastErrorText();
+    ASSERT_EQ(openAt19200(6, ""), 0) << GetLastErrorText();
+    EXPECT_EQ(ComWrt(5, "to5", 3), 3);
+    EXPECT_EQ(ComWrt(6, "to6", 3), 3);
+    EXPECT_EQ(far_.receive(3), "to5");
+    EXPECT_EQ(device->written, "to6");
+    EXPECT_EQ(device->opens, 1);
+
+    DetachMemorySerialDevices();
+    ASSERT_EQ(openAt19200(6, ""), 0) << GetLastErrorText();
+    EXPECT_EQ(ComWrt(6, "back", 4), 4);
+    EXPECT_EQ(other.receive(4), "back");
+    EXPECT_EQ(device->written, "to6") << "a detached device receives nothing more";
+}
+
 TEST_F(SerialPtyTest, ABurstIsReportedInQueueSizedPiecesAndNothingIsDropped) {
     link(12, far_.devicePath());
     ASSERT_EQ(openAt19200(12, "COM12", 512), 0) << GetLastErrorText();

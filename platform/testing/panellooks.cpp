@@ -1,4 +1,4 @@
-// Seams about the panel's looks: how small its window can get, for checking
+// Inspectors of the panel's looks: how small its window can get, for checking
 // that it fits the smallest supported screen, and a full paint, for
 // measuring what showing the readings costs.
 #include "eventloop_p.h"

@@ -1,4 +1,5 @@
-// The in-memory serial device of testing.h.
+// The in-memory serial device of testing.h, served through the endpoint
+// factory of serialendpoint_p.h.
 //
 // Each chunk of the device is one arrival: a query reports the front chunk
 // and a read takes from it alone, so a test decides exactly how the bytes
@@ -84,16 +85,22 @@ private:
 
 } // namespace
 
-std::unique_ptr<SerialEndpoint> makeAttachedMemoryEndpoint(int port) {
+namespace {
+
+// Serves the attached devices; every other port gets its terminal device.
+std::unique_ptr<SerialEndpoint> attachedOrDeviceEndpoint(int port, const char *deviceName,
+                                                         std::string *why) {
     const auto found = attachedDevices().find(port);
     if (found == attachedDevices().end())
-        return nullptr;
+        return seams::deviceEndpoint(port, deviceName, why);
     return std::make_unique<MemoryEndpoint>(found->second);
 }
 
+} // namespace
 } // namespace kesto::platform
 
 void AttachMemorySerialDevice(int port, std::shared_ptr<MemorySerialDevice> device) {
+    kesto::platform::seams::serialEndpoint = kesto::platform::attachedOrDeviceEndpoint;
     if (device == nullptr)
         kesto::platform::attachedDevices().erase(port);
     else
