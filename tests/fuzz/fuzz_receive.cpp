@@ -7,10 +7,15 @@
 //
 // Every run starts from a fresh program and an empty folder, so a crash
 // reproduces from its input alone and the log never grows past one input.
+//
+// Whatever the bytes, every byte taken is logged once and in order: in the
+// first day's file, or, once the date change took effect (between
+// downloads, so never in the middle of one), after that file's closing line
+// in the next day's file.
 #include "fuzz_support.h"
 
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "receive.h"
 
 #include "panel.h"
@@ -32,6 +37,8 @@ namespace {
 
 constexpr int kPort = 7;
 constexpr int kQueueSize = 512; // what the program opens its ports with
+// A tick takes everything waiting, in queue-sized steps, up to this bound.
+constexpr std::size_t kMostATickTakes = 128 * kQueueSize;
 constexpr std::size_t kLongestChunk = 1100;
 constexpr char kFirstDay[] = "05-13-2021.txt";
 constexpr char kNextDay[] = "05-14-2021.txt";
@@ -48,22 +55,14 @@ std::size_t bytesQueued() {
     return total;
 }
 
-// What the log files must hold, built from what each tick took.
-struct LogModel {
-    std::map<std::string, std::string> files;
-    std::string current; // "" until the first byte
-    bool afterMidnight = false;
+// What the program took off the line, in order.
+struct Received {
+    std::string bytes;
     long marks = 0;
 
-    void took(const std::string &bytes) {
-        if (bytes.empty())
-            return;
-        const std::string today = afterMidnight ? kNextDay : kFirstDay;
-        if (!current.empty() && current != today)
-            files[current] += kClosingLine;
-        current = today;
-        files[current] += bytes;
-        marks += std::count(bytes.begin(), bytes.end(), 'O');
+    void took(const std::string &taken) {
+        bytes += taken;
+        marks += std::count(taken.begin(), taken.end(), 'O');
     }
 };
 
@@ -81,22 +80,30 @@ std::string tick(std::string &line) {
     const std::size_t before = bytesQueued();
     TIMER(mainPanel, PANEL_TIMER, EVENT_TIMER_TICK, nullptr, 0, 0);
     const std::size_t taken = before - bytesQueued();
-    Require(taken <= static_cast<std::size_t>(kQueueSize), "a tick takes at most the input queue");
+    Require(taken <= kMostATickTakes, "a tick takes a bounded amount");
     std::string bytes = line.substr(0, taken);
     line.erase(0, taken);
     return bytes;
 }
 
-void requireFolderHolds(const LogModel &model) {
-    std::size_t files = 0;
+void requireFolderHolds(const Received &received) {
     for (const auto &entry : std::filesystem::directory_iterator(FuzzFolder())) {
-        const auto expected = model.files.find(entry.path().filename().string());
-        Require(expected != model.files.end(), "only the modelled log files exist");
-        Require(ReadWholeFile(entry.path().string()) == expected->second,
-                "a log file holds exactly the bytes received (and a closing line at midnight)");
-        ++files;
+        const std::string name = entry.path().filename().string();
+        Require(name == kFirstDay || name == kNextDay, "only the two days' log files exist");
     }
-    Require(files == model.files.size(), "every log file that should exist does");
+    const std::string first =
+        std::filesystem::exists(kFirstDay) ? ReadWholeFile(kFirstDay) : std::string();
+    if (!std::filesystem::exists(kNextDay)) {
+        Require(first == received.bytes, "the log file holds exactly the bytes received");
+        return;
+    }
+    const std::string closing = kClosingLine;
+    Require(first.size() >= closing.size() &&
+                first.compare(first.size() - closing.size(), closing.size(), closing) == 0,
+            "the first day's file ends with its closing line");
+    const std::string logged =
+        first.substr(0, first.size() - closing.size()) + ReadWholeFile(kNextDay);
+    Require(logged == received.bytes, "the two files hold exactly the bytes received, in order");
 }
 
 } // namespace
@@ -117,12 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t flags = input.ConsumeIntegral<std::uint8_t>();
     const int midnightBefore = (flags & 1) != 0 ? input.ConsumeIntegral<std::uint8_t>() : -1;
 
-    LogModel model;
+    Received received;
     std::string line; // bytes pushed to the device and not yet taken
     for (int chunk = 0; input.remaining_bytes() > 0; ++chunk) {
         if (chunk == midnightBefore) {
             SetClockForTesting(2021, 5, 14, 0, 0, 4);
-            model.afterMidnight = true;
         }
         const std::size_t length = input.ConsumeIntegralInRange<std::size_t>(0, kLongestChunk);
         const std::string bytes = input.ConsumeBytesAsString(length);
@@ -133,12 +139,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const bool waiting = !device->chunks.front().empty();
             const std::string took = tick(line);
             Require(!waiting || !took.empty(), "a tick takes the bytes waiting");
-            model.took(took);
+            received.took(took);
         } while (!device->chunks.empty());
     }
 
-    requireFolderHolds(model);
-    Require(Receive_Line == model.marks, "every capital O received is counted as a record");
+    requireFolderHolds(received);
+    Require(Receive_Line == received.marks, "every capital O received is counted as a record");
     RequireSeriesInRange();
     return 0;
 }

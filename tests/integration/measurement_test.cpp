@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Measurement, AFullDownloadAtLineRate) {
-    download({"--count", "150"});
+    download({"--count", "150", "--exit-after-stream"});
     EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "150");
     EXPECT_EQ(text(PANEL_DATA_COUNT), "/150");
     EXPECT_EQ(intValue(PANEL_PROGRESS), 100);
@@ -62,6 +62,9 @@ TEST_F(Measurement, AFullDownloadAtLineRate) {
     EXPECT_TRUE(dimmed(PANEL_SEND));
     EXPECT_TRUE(dimmed(PANEL_COM_PORT));
 
+    // Export is offered at the mark of the last record; the rest of that
+    // record follows. Once the analyser is done, the log holds it all.
+    EXPECT_TRUE(runUntil([this] { return WaitSimExit(analysers_.back(), 0) >= 0; }, 5000));
     EXPECT_TRUE(runUntil([this] { return logHoldsAllSent(); }, 5000))
         << "the log file holds exactly the bytes the analyser sent";
     EXPECT_EQ(No_Size, 150);
