@@ -5,8 +5,8 @@
 
 #include "cuppingsheet.h"
 #include "exportframe.h"
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "reader.h"
 
 #include "testing.h"

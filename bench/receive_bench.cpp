@@ -6,8 +6,8 @@
 // the figure is the mean over the whole download.
 #include "bench_support.h"
 
-#include "programstate.h"
 #include "logfile.h"
+#include "programstate.h"
 #include "receive.h"
 
 #include "panel.h"

@@ -4,8 +4,8 @@
 #include "bench_support.h"
 
 #include "file_bytes.h"
-#include "programstate.h"
 #include "measurementview.h"
+#include "programstate.h"
 #include "reader.h"
 #include "recordscan.h"
 

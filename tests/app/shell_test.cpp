@@ -1,8 +1,8 @@
 // The shell through the real panel file: controls, start states, quitting.
 #include "file_size_limit.h"
-#include "programstate.h"
 #include "logfile.h"
 #include "program_fixture.h"
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -2,8 +2,8 @@
 // readers that share no code with our writer (libfreexl and xlrd).
 #include "cuppingsheet.h"
 #include "exportframe.h"
-#include "reader.h"
 #include "programstate.h"
+#include "reader.h"
 
 #include "program_fixture.h"
 #include "readback.h"

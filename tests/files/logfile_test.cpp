@@ -2,8 +2,8 @@
 #include "logwriter_p.h"
 
 #include "file_size_limit.h"
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

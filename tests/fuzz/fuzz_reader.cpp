@@ -2,8 +2,8 @@
 // file on disk, which must give the same series.
 #include "fuzz_support.h"
 
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "reader.h"
 #include "recordscan.h"
 

@@ -1,7 +1,7 @@
 // Connecting through the real panel, with exactly chunked replies from an
 // in-memory device. Delays are instant but counted.
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"

@@ -1,6 +1,6 @@
 // Sending a command: the bytes on the line and the panel it leaves.
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 #include "receive.h"
 
 #include "panel.h"

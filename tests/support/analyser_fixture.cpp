@@ -1,8 +1,8 @@
 #include "analyser_fixture.h"
 
-#include "programstate.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "programstate.h"
 #include "testing.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The measurement view through the real panel: a file read with the read
 // button fills the records table, the chart and the statistics.
-#include "programstate.h"
 #include "program_fixture.h"
+#include "programstate.h"
 
 #include "panel.h"
 #include "panel_ids.h"

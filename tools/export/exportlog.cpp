@@ -2,8 +2,8 @@
 
 #include "cuppingsheet.h"
 #include "exportframe.h"
-#include "reader.h"
 #include "programstate.h"
+#include "reader.h"
 
 #include "clockfiles.h"
 
