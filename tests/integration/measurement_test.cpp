@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(Measurement, AFullDownloadAtLineRate) {
-    download({"--count", "150", "--exit-after-stream"});
+    download({"--count", "150"});
     EXPECT_EQ(text(PANEL_RECEIVED_COUNT), "150");
     EXPECT_EQ(text(PANEL_DATA_COUNT), "/150");
     EXPECT_EQ(intValue(PANEL_PROGRESS), 100);
@@ -63,9 +63,14 @@ TEST_F(Measurement, AFullDownloadAtLineRate) {
     EXPECT_TRUE(dimmed(PANEL_COM_PORT));
 
     // Export is offered at the mark of the last record; the rest of that
-    // record follows. Once the analyser is done, the log holds it all.
-    EXPECT_TRUE(runUntil([this] { return WaitSimExit(analysers_.back(), 0) >= 0; }, 5000));
-    EXPECT_TRUE(runUntil([this] { return logHoldsAllSent(); }, 5000))
+    // record follows, up to its line end.
+    EXPECT_TRUE(runUntil(
+        [this] {
+            const std::string sent = ReadWholeFile(sentFile());
+            return sent.find("NO150") != std::string::npos && sent.ends_with("\r\n") &&
+                   logHoldsAllSent();
+        },
+        5000))
         << "the log file holds exactly the bytes the analyser sent";
     EXPECT_EQ(No_Size, 150);
     for (int n = 0; n < 150; ++n) {
