@@ -91,12 +91,17 @@ void requireFolderHolds(const Received &received) {
         const std::string name = entry.path().filename().string();
         Require(name == kFirstDay || name == kNextDay, "only the two days' log files exist");
     }
-    const std::string first =
-        std::filesystem::exists(kFirstDay) ? ReadWholeFile(kFirstDay) : std::string();
-    if (!std::filesystem::exists(kNextDay)) {
-        Require(first == received.bytes, "the log file holds exactly the bytes received");
+    const bool firstDay = std::filesystem::exists(kFirstDay);
+    const bool nextDay = std::filesystem::exists(kNextDay);
+    // With only one file, the run's data all went to the date it began on.
+    if (!firstDay || !nextDay) {
+        const std::string only = firstDay  ? ReadWholeFile(kFirstDay)
+                                 : nextDay ? ReadWholeFile(kNextDay)
+                                           : std::string();
+        Require(only == received.bytes, "the log file holds exactly the bytes received");
         return;
     }
+    const std::string first = ReadWholeFile(kFirstDay);
     const std::string closing = kClosingLine;
     Require(first.size() >= closing.size() &&
                 first.compare(first.size() - closing.size(), closing.size(), closing) == 0,
