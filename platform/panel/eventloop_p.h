@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panel.h"
+#include "status_p.h"
 
 class QWidget;
 
@@ -35,6 +36,16 @@ QWidget *panelWindow(int panel);
 QWidget *controlWidget(int panel, int control);
 // The widget of a control in `*widget`; 0, KESTO_ERR_BAD_HANDLE or KESTO_ERR_BAD_CONTROL.
 int lookUpControl(int panel, int control, QWidget **widget);
+// The control as the kind `as` finds in its widget (a table's model, a
+// chart), in `*found`; KESTO_ERR_WRONG_KIND when it is another kind.
+template <typename Kind>
+int lookUpControlAs(int panel, int control, Kind *(*as)(QWidget *), Kind **found) {
+    QWidget *widget = nullptr;
+    if (const int status = lookUpControl(panel, control, &widget); status < 0)
+        return status;
+    *found = as(widget);
+    return *found == nullptr ? failWith(KESTO_ERR_WRONG_KIND) : 0;
+}
 // Some shown panel window, or null.
 QWidget *anyPanelWindow();
 

@@ -5,21 +5,15 @@
 #include "chartwidget_p.h"
 #include "eventloop_p.h"
 
-namespace kesto::platform {
+using namespace kesto::platform;
+
 namespace {
 
 int findChart(int panel, int control, ChartWidget **chart) {
-    QWidget *widget = nullptr;
-    if (const int status = lookUpControl(panel, control, &widget); status < 0)
-        return status;
-    *chart = chartIn(widget);
-    return *chart == nullptr ? failWith(KESTO_ERR_WRONG_KIND) : 0;
+    return lookUpControlAs(panel, control, chartIn, chart);
 }
 
 } // namespace
-} // namespace kesto::platform
-
-using namespace kesto::platform;
 
 int ClearGraph(int panel, int control) {
     ChartWidget *chart = nullptr;

@@ -5,21 +5,15 @@
 #include "eventloop_p.h"
 #include "tablemodel_p.h"
 
-namespace kesto::platform {
+using namespace kesto::platform;
+
 namespace {
 
 int findTable(int panel, int control, SourceTableModel **model) {
-    QWidget *widget = nullptr;
-    if (const int status = lookUpControl(panel, control, &widget); status < 0)
-        return status;
-    *model = tableModelOf(widget);
-    return *model == nullptr ? failWith(KESTO_ERR_WRONG_KIND) : 0;
+    return lookUpControlAs(panel, control, tableModelOf, model);
 }
 
 } // namespace
-} // namespace kesto::platform
-
-using namespace kesto::platform;
 
 int SetTableCellSource(int panel, int control, TableCellSourcePtr source) {
     SourceTableModel *model = nullptr;

@@ -24,22 +24,14 @@ namespace {
 // As the table and chart calls of panel.h find their control, with the same
 // reason left for GetLastErrorText when it is not one.
 SourceTableModel *findTable(int panel, int control) {
-    QWidget *widget = nullptr;
-    if (lookUpControl(panel, control, &widget) < 0)
-        return nullptr;
-    SourceTableModel *model = tableModelOf(widget);
-    if (model == nullptr)
-        failWith(KESTO_ERR_WRONG_KIND);
+    SourceTableModel *model = nullptr;
+    lookUpControlAs(panel, control, tableModelOf, &model);
     return model;
 }
 
 ChartWidget *findChart(int panel, int control) {
-    QWidget *widget = nullptr;
-    if (lookUpControl(panel, control, &widget) < 0)
-        return nullptr;
-    ChartWidget *chart = chartIn(widget);
-    if (chart == nullptr)
-        failWith(KESTO_ERR_WRONG_KIND);
+    ChartWidget *chart = nullptr;
+    lookUpControlAs(panel, control, chartIn, &chart);
     return chart;
 }
 

@@ -1,6 +1,7 @@
 // The panel between callbacks along the working cycle, through the real
 // buttons and an in-memory analyser: connect, send, receive, export, and a
 // failed connection.
+#include "analyser_records.h"
 #include "program_fixture.h"
 
 #include "panel.h"
@@ -64,16 +65,13 @@ TEST_F(Cycle, EachStepLeavesThePanelAsTheCycleSays) {
     ASSERT_EQ(press(PANEL_COM_PORT), 0);
     EXPECT_EQ(controls(), kConnected);
 
-    std::string record = "NO001 Date:2026/12/06 Time:09:05:03 Colour on: 65.3 Whole Bean";
-    record.resize(62, ' ');
-    device_->afterWrite = {"Data:002\r\n" + record + "\r\n"};
+    device_->afterWrite = {CountHeader("002") + AnalyserRecord(1)};
     SetCtrlVal(mainPanel, PANEL_COMMAND, "MEASURE");
     ASSERT_EQ(press(PANEL_SEND), 0);
     tick();
     EXPECT_EQ(controls(), kRecordsArriving);
 
-    record.replace(4, 1, "2");
-    device_->chunks.push_back(record + "\r\n");
+    device_->chunks.push_back(AnalyserRecord(2));
     tick();
     EXPECT_EQ(controls(), kAllReceived);
 

@@ -2,6 +2,7 @@
 // any serial line's speed: the program must keep up without piling the
 // backlog up in memory, and log every byte.
 #include "analyser_fixture.h"
+#include "analyser_records.h"
 #include "programstate.h"
 
 #include "serial.h"
@@ -12,7 +13,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -37,11 +37,8 @@ constexpr std::size_t kRecordBytes = 64;
 // Byte `i` of the endless stream: records numbered 000 to 999 over and over,
 // so that a byte lost, doubled or moved shows at once.
 std::string record(std::size_t n) {
-    char line[kRecordBytes + 1];
-    std::snprintf(line, sizeof line,
-                  "NO%03zu Date:2026/12/06 Time:09:05:03 Colour on: 65.3 %-10s\r\n", n % 1000,
-                  n % 2 == 0 ? "Whole Bean" : "Ground");
-    return std::string(line, kRecordBytes);
+    return AnalyserRecord(static_cast<int>(n % 1000), "65.3", n % 2 == 0 ? "Whole Bean" : "Ground",
+                          "2026/12/06", "09:05:03", kRecordBytes);
 }
 
 long residentKiB() {

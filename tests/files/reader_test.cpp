@@ -2,6 +2,7 @@
 #include "reader.h"
 #include "recordscan.h"
 
+#include "analyser_records.h"
 #include "program_fixture.h"
 #include "temp_folder.h"
 
@@ -16,23 +17,6 @@
 #include <string>
 
 namespace {
-
-// One record as the analyser sends it, padded to `width` bytes.
-std::string record(int number, const std::string &value = "65.3",
-                   const std::string &form = "Whole Bean", const std::string &date = "2021/03/09",
-                   const std::string &time = "07:05:59", std::size_t width = 64) {
-    char mark[8];
-    std::snprintf(mark, sizeof mark, "NO%03d", number);
-    std::string line =
-        std::string(mark) + " Date:" + date + " Time:" + time + " Colour on:" + value + " " + form;
-    if (line.size() + 2 < width)
-        line.append(width - 2 - line.size(), ' ');
-    return line + "\r\n";
-}
-
-std::string header(const std::string &count) {
-    return "Data:" + count + "\r\n";
-}
 
 void scan(const std::string &bytes) {
     ScanMeasurement(bytes.data(), static_cast<long>(bytes.size()));
@@ -81,19 +65,19 @@ std::string lastRecord(int n) {
     char time[16];
     std::snprintf(value, sizeof value, "%d.%d", lastTenths(n) / 10, lastTenths(n) % 10);
     std::snprintf(time, sizeof time, "10:%02d:%02d", lastMinute(n), lastSecond(n));
-    return record(n, value, lastForm(n) == 'G' ? "Ground" : "No_form", "2026/12/06", time);
+    return AnalyserRecord(n, value, lastForm(n) == 'G' ? "Ground" : "No_form", "2026/12/06", time);
 }
 
 GeneratedLog generatedLog(int downloads) {
-    std::string earlier = header("200");
+    std::string earlier = CountHeader("200");
     for (int n = 1; n <= kMaxRecords; ++n)
-        earlier += record(n, "50.0");
+        earlier += AnalyserRecord(n, "50.0");
     GeneratedLog log;
     log.bytes.reserve(static_cast<std::size_t>(downloads) * earlier.size());
     for (int d = 1; d < downloads; ++d)
         log.bytes += earlier;
     log.lastStart = static_cast<long>(log.bytes.size());
-    log.bytes += header("150");
+    log.bytes += CountHeader("150");
     for (int n = 1; n <= kLastRecords; ++n)
         log.bytes += lastRecord(n);
     log.bytes += "  17:42:10  12-06-2026\n";
@@ -128,15 +112,15 @@ std::string differenceFromLastDownload() {
 
 TEST_F(Reader, ReadsOneRecordPerWhole64Bytes) {
     // The record alone is 64 bytes.
-    scan(record(1).substr(0, 63));
+    scan(AnalyserRecord(1).substr(0, 63));
     EXPECT_EQ(filledSlots(), 0) << "63 bytes give no pass";
-    scan(record(1));
+    scan(AnalyserRecord(1));
     EXPECT_EQ(filledSlots(), 1) << "64 bytes give one pass";
     EXPECT_EQ(T10CORVAN_file_ARRAY[0], 653);
 
-    std::string tenInFiveHundred = header("010");
+    std::string tenInFiveHundred = CountHeader("010");
     for (int n = 1; n <= 10; ++n)
-        tenInFiveHundred += record(n, "65.3", "Ground", "2021/03/09", "07:05:59", 40);
+        tenInFiveHundred += AnalyserRecord(n, "65.3", "Ground", "2021/03/09", "07:05:59", 40);
     tenInFiveHundred.resize(500, ' ');
     scan(tenInFiveHundred);
     EXPECT_EQ(filledSlots(), 7) << "500 bytes give 7 passes";
@@ -144,7 +128,7 @@ TEST_F(Reader, ReadsOneRecordPerWhole64Bytes) {
 }
 
 TEST_F(Reader, FilesRecordsByTheirNumber) {
-    scan(header("007") + record(7, "71.0", "Ground") + std::string(64, ' '));
+    scan(CountHeader("007") + AnalyserRecord(7, "71.0", "Ground") + std::string(64, ' '));
     EXPECT_EQ(Year_file_ARRAY[6], 2021);
     EXPECT_EQ(Month_file_ARRAY[6], 3);
     EXPECT_EQ(Day_file_ARRAY[6], 9);
@@ -163,20 +147,23 @@ TEST_F(Reader, FieldCases) {
         char form;
     };
     const Case cases[] = {
-        {header("250") + record(1), 200, 2021, 3, 9, 7, 5, 59, 653, 'W'},
-        {header("012") + record(1), 12, 2021, 3, 9, 7, 5, 59, 653, 'W'},
-        {header("003") + record(1, "65.3", "Whole Bean", "2021-03-09", "07.05.59"), 3, 2021, 3, 9,
-         7, 5, 59, 653, 'W'},
-        {header("003") + record(1, "6.5"), 3, 2021, 3, 9, 7, 5, 59, 65, 'W'},
-        {header("003") + record(1, " 65.3"), 3, 2021, 3, 9, 7, 5, 59, 653, 'W'},
-        {header("003") + record(1, "105.3"), 3, 2021, 3, 9, 7, 5, 59, 1053, 'W'},
-        {header("003") + record(1, "999.9"), 3, 2021, 3, 9, 7, 5, 59, 9999, 'W'},
-        {header("003") + record(1, "65\r\n"), 3, 2021, 3, 9, 7, 5, 59, 0, 'W'},
-        {header("003") + record(1, "65.3", "Ground"), 3, 2021, 3, 9, 7, 5, 59, 653, 'G'},
-        {header("003") + record(1, "65.3", "No_form"), 3, 2021, 3, 9, 7, 5, 59, 653, 'N'},
-        {header("003") + record(1, "65.3", "none"), 3, 2021, 3, 9, 7, 5, 59, 653, '\0'},
-        {header("0x3") + record(1, "6x.3", "Ground", "2l21/0x/09"), 3, 2021, 0, 9, 7, 5, 59, 603,
+        {CountHeader("250") + AnalyserRecord(1), 200, 2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {CountHeader("012") + AnalyserRecord(1), 12, 2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, "65.3", "Whole Bean", "2021-03-09", "07.05.59"), 3,
+         2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, "6.5"), 3, 2021, 3, 9, 7, 5, 59, 65, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, " 65.3"), 3, 2021, 3, 9, 7, 5, 59, 653, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, "105.3"), 3, 2021, 3, 9, 7, 5, 59, 1053, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, "999.9"), 3, 2021, 3, 9, 7, 5, 59, 9999, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, "65\r\n"), 3, 2021, 3, 9, 7, 5, 59, 0, 'W'},
+        {CountHeader("003") + AnalyserRecord(1, "65.3", "Ground"), 3, 2021, 3, 9, 7, 5, 59, 653,
          'G'},
+        {CountHeader("003") + AnalyserRecord(1, "65.3", "No_form"), 3, 2021, 3, 9, 7, 5, 59, 653,
+         'N'},
+        {CountHeader("003") + AnalyserRecord(1, "65.3", "none"), 3, 2021, 3, 9, 7, 5, 59, 653,
+         '\0'},
+        {CountHeader("0x3") + AnalyserRecord(1, "6x.3", "Ground", "2l21/0x/09"), 3, 2021, 0, 9, 7,
+         5, 59, 603, 'G'},
     };
     for (const Case &c : cases) {
         scan(c.bytes + std::string(64, ' '));
@@ -194,12 +181,12 @@ TEST_F(Reader, FieldCases) {
 }
 
 TEST_F(Reader, TwoDownloadsYieldTheLast) {
-    std::string bytes = header("003");
+    std::string bytes = CountHeader("003");
     for (int n = 1; n <= 3; ++n)
-        bytes += record(n, "50.0");
-    bytes += header("002");
+        bytes += AnalyserRecord(n, "50.0");
+    bytes += CountHeader("002");
     for (int n = 1; n <= 2; ++n)
-        bytes += record(n, "80.0", "Ground");
+        bytes += AnalyserRecord(n, "80.0", "Ground");
     scan(bytes);
     EXPECT_EQ(No_Size, 2);
     EXPECT_EQ(filledSlots(), 2);
@@ -209,10 +196,11 @@ TEST_F(Reader, TwoDownloadsYieldTheLast) {
 }
 
 TEST_F(Reader, RecordMissingALineBorrowsFromTheNext) {
-    std::string second = record(2, "80.0", "Ground");
+    std::string second = AnalyserRecord(2, "80.0", "Ground");
     const std::string withoutTime =
         "NO001 Date:2021/03/09 Colour on:50.0 Whole Bean" + std::string(30, ' ') + "\r\n";
-    scan(header("002") + withoutTime + second + record(3, "90.0") + std::string(128, ' '));
+    scan(CountHeader("002") + withoutTime + second + AnalyserRecord(3, "90.0") +
+         std::string(128, ' '));
     // Record 1 takes record 2's time and the lines after it; record 2's own
     // slot stays empty, and record 3 is read as usual.
     EXPECT_EQ(T10CORVAN_file_ARRAY[0], 800);
@@ -224,8 +212,9 @@ TEST_F(Reader, RecordMissingALineBorrowsFromTheNext) {
 
 TEST_F(Reader, RecordNumbersWithoutSlotFillNothing) {
     std::string bytes = "Date:2021/03/09 Time:01:02:03 Colour on:11.1 Whole Bean" +
-                        std::string(20, ' ') + header("003") + record(0, "22.2") +
-                        record(201, "33.3") + record(999, "44.4") + record(2, "55.5");
+                        std::string(20, ' ') + CountHeader("003") + AnalyserRecord(0, "22.2") +
+                        AnalyserRecord(201, "33.3") + AnalyserRecord(999, "44.4") +
+                        AnalyserRecord(2, "55.5");
     scan(bytes + std::string(128, ' '));
     EXPECT_EQ(filledSlots(), 1);
     EXPECT_EQ(T10CORVAN_file_ARRAY[1], 555);
@@ -233,9 +222,9 @@ TEST_F(Reader, RecordNumbersWithoutSlotFillNothing) {
 }
 
 TEST_F(Reader, LongDownloadsAreReadToTheirEnd) {
-    std::string bytes = header("200");
+    std::string bytes = CountHeader("200");
     for (int n = 1; n <= 200; ++n)
-        bytes += record(n, "65.3", "Whole Bean", "2021/03/09", "07:05:59", 600);
+        bytes += AnalyserRecord(n, "65.3", "Whole Bean", "2021/03/09", "07:05:59", 600);
     ASSERT_GT(bytes.size(), 100000u);
     scan(bytes);
     EXPECT_EQ(filledSlots(), 200);
@@ -246,12 +235,12 @@ TEST_F(Reader, LastDownloadGetsOnePassPerWhole64BytesFromItsHeader) {
     // Header and two 59-byte records make 128 bytes, two passes, counted
     // from the "D" of "Data:" as if the download began the file; one byte
     // fewer leaves one pass. The download before it lends no passes.
-    std::string earlier = header("003");
+    std::string earlier = CountHeader("003");
     for (int n = 1; n <= 3; ++n)
-        earlier += record(n, "50.0");
-    const std::string last = header("002") +
-                             record(1, "71.0", "Ground", "2021/03/09", "07:05:59", 0) +
-                             record(2, "72.0", "Ground", "2021/03/09", "07:05:59", 0);
+        earlier += AnalyserRecord(n, "50.0");
+    const std::string last = CountHeader("002") +
+                             AnalyserRecord(1, "71.0", "Ground", "2021/03/09", "07:05:59", 0) +
+                             AnalyserRecord(2, "72.0", "Ground", "2021/03/09", "07:05:59", 0);
     ASSERT_EQ(last.size(), 128u);
     for (const auto &[bytes, records] :
          {std::pair{earlier + last, 2}, std::pair{earlier + last.substr(0, 127), 1}}) {
@@ -266,7 +255,8 @@ TEST_F(Reader, FileReadsMissingFileAsEmptyAndNeverKeepsEarlierBytes) {
     TempFolder folder;
     char path[kPathSize] = {};
     const std::string good = folder.file("good.txt");
-    WriteWholeFile(good, header("002") + record(1) + record(2) + std::string(64, ' '));
+    WriteWholeFile(good, CountHeader("002") + AnalyserRecord(1) + AnalyserRecord(2) +
+                             std::string(64, ' '));
     std::strcpy(path, good.c_str());
     ReadFileAndPlot(path);
     EXPECT_EQ(No_Size, 2);
@@ -282,7 +272,7 @@ TEST_F(Reader, FileReadsMissingFileAsEmptyAndNeverKeepsEarlierBytes) {
 TEST_F(Reader, NameWithTrailingSpacesNamesTheFileWithout) {
     TempFolder folder;
     WriteWholeFile(folder.file("05-13-2021II.txt"),
-                   header("001") + record(1) + std::string(64, ' '));
+                   CountHeader("001") + AnalyserRecord(1) + std::string(64, ' '));
     char path[kPathSize] = {};
     std::strcpy(path, (folder.file("05-13-2021II.txt") + " ").c_str());
     ReadFileAndPlot(path);
@@ -295,9 +285,9 @@ TEST_F(Reader, ALogOfManyDownloadsReadsAsItsLast) {
     const std::string name = folder.file("12-06-2026.txt");
     char path[kPathSize] = {};
     std::strcpy(path, name.c_str());
-    std::string full = header("200");
+    std::string full = CountHeader("200");
     for (int n = 1; n <= kMaxRecords; ++n)
-        full += record(n, "99.9");
+        full += AnalyserRecord(n, "99.9");
 
     for (const int downloads : {1, 9, 400}) {
         const GeneratedLog log = generatedLog(downloads);

@@ -1,6 +1,7 @@
 // Whole measurements: the real panel, its timer and the simulated analyser
 // on a real pseudo-terminal, paced at the analyser's line rate.
 #include "analyser_fixture.h"
+#include "analyser_records.h"
 
 #include "programstate.h"
 #include "readback.h"
@@ -114,15 +115,13 @@ TEST_F(Measurement, HangUpMidStreamKeepsEveryByteReceived) {
 // An earlier download as the analyser sends it: `records` records of 64
 // bytes or more, every one with the colour 99.9.
 std::string earlierDownload(int records) {
-    char line[96];
-    std::string bytes;
-    std::snprintf(line, sizeof line, "Data:%03d\r\n", records);
-    bytes += line;
+    char count[8];
+    std::snprintf(count, sizeof count, "%03d", records);
+    std::string bytes = CountHeader(count);
     for (int n = 1; n <= records; ++n) {
-        std::snprintf(line, sizeof line,
-                      "NO%03d Date:2026/12/06 Time:08:%02d:%02d Colour on: 99.9 Ground        \r\n",
-                      n, n / 60, n % 60);
-        bytes += line;
+        char time[16];
+        std::snprintf(time, sizeof time, "08:%02d:%02d", n / 60, n % 60);
+        bytes += AnalyserRecord(n, "99.9", "Ground", "2026/12/06", time);
     }
     return bytes;
 }

@@ -1,4 +1,5 @@
 // The timer's receive path over exactly cut chunks from an in-memory device.
+#include "analyser_records.h"
 #include "file_size_limit.h"
 #include "program_fixture.h"
 #include "programstate.h"
@@ -39,14 +40,9 @@ protected:
         }
     }
 
-    // One record as the analyser sends it, 64 bytes with its line end.
+    // One record of the day, 64 bytes with its line end.
     static std::string record(int number) {
-        char mark[8];
-        std::snprintf(mark, sizeof mark, "NO%03d", number);
-        std::string line =
-            std::string(mark) + " Date:2021/05/13 Time:10:00:00 Colour on: 65.3 Whole Bean";
-        line.resize(62, ' ');
-        return line + "\r\n";
+        return AnalyserRecord(number, "65.3", "Whole Bean", "2021/05/13", "10:00:00");
     }
 
     static std::string marks(int count) {
