@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <vector>
 
 enum {
     kReadBufferSize = 15000, // one serial read; a chunk never exceeds the input queue
@@ -24,6 +25,22 @@ enum {
 struct KeptLogWrite {
     std::string name; // the padded log-file name
     std::string bytes;
+};
+
+// When a record was taken, as the analyser wrote it.
+struct RecordStamp {
+    int year, month, day, hour, minute, second;
+};
+
+// One download in a log file: a count header and what follows it up to the
+// next header or the end. A file without a count header is one download.
+struct DownloadSummary {
+    long start;        // offset of its count header ("Data:"), 0 without one
+    long size;         // its bytes, up to the next download or the end
+    int announced;     // the count its header announced, 0 without one
+    int records;       // records found in it, numbered 1 to 200
+    RecordStamp first; // the lowest-numbered record found; all 0 without one
+    RecordStamp last;  // the highest-numbered record found
 };
 
 struct ProgramState {
@@ -67,6 +84,8 @@ struct ProgramState {
     char Bean_file_ARRAY[kMaxRecords] = {};     // 'W' whole bean, 'G' ground, 'N' none, 0 unread
     int No_Size = 0;                            // records announced by the file, 0 to 200
     int Series_reads = 0; // reader: counts the reads, so the shell knows when to show them
+    std::vector<DownloadSummary> Read_file_downloads; // reader: the downloads of that file
+    int Read_download = 0; // reader: which of them (from 1) the series hold, 0 for none
 
     // --- The export: handles live within one export, 0 between exports ----
     CAObjHandle EXCEL_App = 0;       // the application object
@@ -118,6 +137,8 @@ inline int (&T10CORVAN_file_ARRAY)[kMaxRecords] = Program.T10CORVAN_file_ARRAY;
 inline char (&Bean_file_ARRAY)[kMaxRecords] = Program.Bean_file_ARRAY;
 inline int &No_Size = Program.No_Size;
 inline int &Series_reads = Program.Series_reads;
+inline std::vector<DownloadSummary> &Read_file_downloads = Program.Read_file_downloads;
+inline int &Read_download = Program.Read_download;
 inline CAObjHandle &EXCEL_App = Program.EXCEL_App;
 inline CAObjHandle &EXCEL_Workbooks = Program.EXCEL_Workbooks;
 inline CAObjHandle &EXCEL_Workbook = Program.EXCEL_Workbook;

@@ -22,6 +22,12 @@ void ReadFileAndPlot(const char (&path)[kPathSize]);
 // taken); a negative one reads the whole file.
 void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 
+// Reads download `number` (from 1) of Read_file_downloads, the downloads of
+// the file last read, into the series, and makes it Read_download. Returns 0,
+// or -1 with nothing changed when there is no such download. The file is
+// read again: the chosen download is what the file holds now.
+int ReadChosenDownload(int number);
+
 // Callback of the read-file button: asks for a ".txt" file and reads it.
 int Read_File(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);

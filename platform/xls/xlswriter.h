@@ -8,34 +8,88 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xls {
 
-// A cell at `row`, `column` (from 0; at most 65535 and 255) holding a number
-// or a UTF-8 text of at most 32767 UTF-16 units.
+// How a cell is shown. Cells with equal styles share one cell format (XF)
+// in the file; a workbook holds at most a few thousand distinct styles.
+struct Style {
+    // A number format as spreadsheet programs write it: "General", "0.0",
+    // "yyyy-mm-dd", "hh:mm:ss", or "0.00;-0.00;" (zero shown empty). A date
+    // or time is a number (days since 1899-12-30) shown with a date or time
+    // format.
+    std::string numberFormat = "General";
+    bool bold = false;
+    bool boxed = false; // a thin black border on all four sides
+    bool operator==(const Style &) const = default;
+};
+
+// A block of cells, `first...` to `last...` inclusive, from 0.
+struct Area {
+    int firstRow;
+    int lastRow;
+    int firstColumn;
+    int lastColumn;
+    bool operator==(const Area &) const = default;
+};
+
+// A cell at `row`, `column` (from 0; at most 65535 and 255) holding a number,
+// a UTF-8 text of at most 32767 UTF-16 units, or the formula "=SUM(area)"
+// (`sumOf`) whose value when written is `number`; the spreadsheet program
+// recalculates it on opening. An empty text with the default style is an
+// empty cell; with another style it is an empty cell that keeps the style
+// (a box to fill in).
 struct Cell {
     int row;
     int column;
     bool isText;
     double number;
     std::string text;
+    Style style = {};
+    std::optional<Area> sumOf = {};
 };
 
-inline Cell numberCell(int row, int column, double number) {
-    return {row, column, false, number, {}};
+inline Cell numberCell(int row, int column, double number, Style style = {}) {
+    return {row, column, false, number, {}, std::move(style), {}};
 }
-inline Cell textCell(int row, int column, std::string text) {
-    return {row, column, true, 0, std::move(text)};
+inline Cell textCell(int row, int column, std::string text, Style style = {}) {
+    return {row, column, true, 0, std::move(text), std::move(style), {}};
+}
+inline Cell sumCell(int row, int column, Area area, double value, Style style = {}) {
+    return {row, column, false, value, {}, std::move(style), area};
 }
 
+// The width of columns `first` to `last`, in 1/256 of the width of the digit
+// zero: a heading of n characters needs about (n + 2) * 256.
+struct ColumnWidth {
+    int first;
+    int last;
+    int width;
+};
+
+// How the sheet prints. Header and footer texts may hold the codes &A (sheet
+// name), &P (page number) and &N (page count).
+struct PageSetup {
+    bool landscape = false;
+    bool fitToWidth = false;  // one page wide, as many pages tall as needed
+    int repeatedRows = 0;     // rows at the top printed again on every page
+    std::string header;       // UTF-8, at most 255 UTF-16 units
+    std::string footer;
+};
+
 // A worksheet: its name (UTF-8) and its cells, in any order. Of two cells at
-// the same place, the later one wins. An empty text makes an empty cell, as
-// it does in spreadsheet programs.
+// the same place, the later one wins. `frozenRows` rows at the top stay in
+// view while the rest scrolls.
 struct Sheet {
     std::string name;
     std::vector<Cell> cells;
+    std::vector<ColumnWidth> widths = {};
+    int frozenRows = 0;
+    PageSetup page = {};
 };
 
 // Longest sheet name, in UTF-16 units, that spreadsheet programs accept.
@@ -46,8 +100,9 @@ constexpr int kMaxSheetName = 31;
 std::string sheetNameProblem(const std::string &name);
 
 // Why `sheet` cannot be written (its name, a cell out of the sheet's bounds,
-// a number that is not finite or a text too long for a cell), or "" when it
-// can.
+// a number that is not finite, a text too long for a cell, a formula's area
+// out of bounds or reversed, a width, frozen row count, repeated row count or
+// header that is out of range), or "" when it can.
 std::string sheetProblem(const Sheet &sheet);
 
 // The bytes of the .xls file; empty, with the reason in `error` (if given),
