@@ -33,6 +33,17 @@ void copyText(char *target, std::size_t size, const char *path, int from, int to
     target[length] = '\0';
 }
 
+// Appends `text` when all of it fits; false, with `target` unchanged, when
+// it does not.
+bool appendText(char *target, std::size_t size, const char *text) {
+    const std::size_t length = std::strlen(target);
+    const std::size_t added = std::strlen(text);
+    if (length + added + 1 > size)
+        return false;
+    std::memcpy(target + length, text, added + 1);
+    return true;
+}
+
 bool isSeparator(char c) {
     return c == '/' || c == '\\';
 }
@@ -136,22 +147,35 @@ PathSplit SplitReadFilePath(const char (&path)[kPathSize]) {
     return split;
 }
 
-ExportNames ExportNamesFor(const char (&path)[kPathSize]) {
+ExportNames ExportNamesFor(const char (&path)[kPathSize], int download) {
     const PathSplit split = SplitReadFilePath(path);
     ExportNames names{};
     copyText(names.saveBase, sizeof names.saveBase, path, 0, split.end);
     copyText(names.sheetName, sizeof names.sheetName, path, split.start, split.end);
-    if (names.saveBase[0] != '\0' &&
+    bool fits = true;
+    if (download > 0 && names.saveBase[0] != '\0') {
+        char suffix[30] = {};
+        Fmt(suffix, " download %d", download);
+        // An earlier download must never take the last one's name.
+        fits = appendText(names.saveBase, sizeof names.saveBase, suffix);
+        appendText(names.sheetName, sizeof names.sheetName, suffix);
+    }
+    if (fits && names.saveBase[0] != '\0' &&
         std::strlen(names.saveBase) + sizeof kSaveExtension <= sizeof names.workbook)
         Fmt(names.workbook, "%s%s", names.saveBase, kSaveExtension);
     return names;
+}
+
+int EarlierDownloadShown() {
+    const int downloads = static_cast<int>(Read_file_downloads.size());
+    return Read_download >= 1 && Read_download < downloads ? Read_download : 0;
 }
 
 int Record_Data() {
     Excel_SheetsItem(EXCEL_Sheets, nullptr, CA_VariantInt(1), &EXCEL_Worksheet);
     Excel_WorksheetActivate(EXCEL_Worksheet, nullptr);
 
-    const ExportNames names = ExportNamesFor(Read_file_path);
+    const ExportNames names = ExportNamesFor(Read_file_path, EarlierDownloadShown());
     // Without a ".txt" ending there is nothing to name the workbook after;
     // the callers tell the operator before they get here.
     if (names.saveBase[0] == '\0')

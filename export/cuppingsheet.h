@@ -36,9 +36,16 @@ PathSplit SplitReadFilePath(const char (&path)[kPathSize]);
 // The names an export takes from `path`: the save base and the worksheet
 // name, both "" when the path has no ".txt" ending, and the workbook's file
 // name (the base and ".xls"), "" too when it would not fit in a path.
+// `download` is 0 for a file's last download, which keeps the file's own
+// names, or the number (from 1) of an earlier one, whose base and sheet name
+// end in " download N": 12-06-2026.txt, download 3 -> "12-06-2026 download 3.xls".
 struct ExportNames {
     char saveBase[kPathSize];
     char sheetName[kPathSize];
     char workbook[kPathSize];
 };
-ExportNames ExportNamesFor(const char (&path)[kPathSize]);
+ExportNames ExportNamesFor(const char (&path)[kPathSize], int download = 0);
+
+// The download the series hold, as ExportNamesFor takes it: 0 when it is the
+// last of its file (or the file's downloads are unknown), else its number.
+int EarlierDownloadShown();

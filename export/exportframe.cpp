@@ -56,7 +56,7 @@ int SAVE_DATA(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
     // A refused export leaves the buttons as they were, to export again.
-    const ExportNames names = ExportNamesFor(Read_file_path);
+    const ExportNames names = ExportNamesFor(Read_file_path, EarlierDownloadShown());
     if (names.saveBase[0] == '\0') {
         const std::string path = pathText(Read_file_path);
         refuse(path.empty() ? "The cupping sheet was not saved: no measurement file was read."

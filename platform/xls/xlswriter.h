@@ -75,9 +75,9 @@ struct ColumnWidth {
 // name), &P (page number) and &N (page count).
 struct PageSetup {
     bool landscape = false;
-    bool fitToWidth = false;  // one page wide, as many pages tall as needed
-    int repeatedRows = 0;     // rows at the top printed again on every page
-    std::string header;       // UTF-8, at most 255 UTF-16 units
+    bool fitToWidth = false; // one page wide, as many pages tall as needed
+    int repeatedRows = 0;    // rows at the top printed again on every page
+    std::string header;      // UTF-8, at most 255 UTF-16 units
     std::string footer;
 };
 
