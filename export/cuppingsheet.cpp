@@ -1,6 +1,7 @@
 #include "cuppingsheet.h"
 
 #include "exportframe.h"
+#include "sheetform.h"
 
 #include "programstate.h"
 #include "recordtext.h"
@@ -15,12 +16,6 @@
 
 namespace {
 
-constexpr const char *kHeader[] = {
-    "Item",       "Date",      "Time",        "Roasted Degree", "Whole Bean/Ground", "Sample Name",
-    "Roster",     "Fragrance", "Aroma",       "Flavor",         "Fragrance/Aroma",   "Flavor",
-    "Aftertaste", "Acidity",   "Body",        "Uniformity",     "Balance",           "Clean Up",
-    "Sweetness",  "Overall",   "Total Score", "Cupper"};
-constexpr int kColumns = sizeof kHeader / sizeof kHeader[0];
 constexpr int kValueHolders = 2000;
 constexpr int kLastRangeRow = 202;
 constexpr char kSaveExtension[] = ".xls";
@@ -63,8 +58,8 @@ bool writeText(VARIANT *holder, int row, int column, const char *text) {
 
 bool writeHeader(VARIANT *holder) {
     char cellText[30] = {};
-    for (int column = 1; column <= kColumns; ++column) {
-        Fmt(cellText, "%s", kHeader[column - 1]);
+    for (int column = 1; column <= kSheetColumns; ++column) {
+        Fmt(cellText, "%s", kSheetHeadings[column - 1]);
         if (!writeText(holder, 1, column, cellText))
             return false;
     }
@@ -120,6 +115,7 @@ HRESULT writeAndSave(VARIANT *block, const ExportNames &names) {
         return KESTO_ERR_SAVE_FAILED;
     for (int n = 0; n < No_Size; ++n)
         writeRecord(&block[0], n);
+    FormatCuppingSheet(EXCEL_Worksheet, No_Size);
     return save(names);
 }
 

@@ -1,7 +1,12 @@
 // The cupping sheet: a header row of 22 labels, then one row per record.
 //
-//   Item | Date     | Time   | Roasted Degree | Whole Bean/Ground | Sample Name | ... | Cupper
-//   1    | 2026/12/6| 9:5:3  | 65.3           | Whole Bean        |             |     |
+//   Item | Date       | Time     | Roasted Degree | Whole Bean/Ground | Sample Name | ... | Cupper
+//   1    | 2026-12-06 | 09:05:03 | 65.3           | Whole Bean        |             |     |
+//
+// Each record's texts ("2026/12/6", "9:5:3", "65.3") are typed into the
+// sheet, which keeps them as a date, a time and a number, as a spreadsheet
+// does with what is typed into it; a text that is no date or time (month 0)
+// stays text. The sheet is then laid out as a form (sheetform.h).
 //
 // The worksheet is named after the file last read (the part after the
 // "_APP" folder, up to ".txt") and the workbook saved as that path with

@@ -1,9 +1,10 @@
 // Spreadsheet automation over the in-process workbook model: value holders,
-// handles, properties, sheets, ranges and cells. Saving is in
-// workbooksave.cpp.
+// handles, sheets, ranges and cells. Setting properties is in
+// properties.cpp, saving in workbooksave.cpp.
 #include "spreadsheet.h"
 
 #include "spreadsheet_seams_p.h"
+#include "typedentry.h"
 #include "workbookmodel.h"
 
 #include <cstdlib>
@@ -45,15 +46,25 @@ bool indexFrom(const VARIANT &holder, int count, int *index) {
     return true;
 }
 
-// The cell a holder puts at `row`, `column`: an integer becomes a number, a
-// text a text; nothing else is a cell value.
-bool cellFrom(const VARIANT &value, int row, int column, xls::Cell *cell) {
-    if (value.kind == CAVT_INT)
-        *cell = xls::numberCell(row, column, value.integer);
-    else if (value.kind == CAVT_CSTRING && value.text != nullptr)
-        *cell = xls::textCell(row, column, value.text);
-    else
+// The cell a holder puts at `row`, `column`, shown as `style`: an integer
+// becomes a number, a text what a spreadsheet makes of it when typed;
+// nothing else is a cell value.
+bool cellFrom(const VARIANT &value, int row, int column, xls::Style style, xls::Cell *cell) {
+    if (value.kind == CAVT_INT) {
+        *cell = xls::numberCell(row, column, value.integer, std::move(style));
+        return true;
+    }
+    if (value.kind != CAVT_CSTRING || value.text == nullptr)
         return false;
+    const TypedEntry entry = typedEntry(value.text);
+    if (entry.kind == TypedEntry::Text) {
+        *cell = xls::textCell(row, column, value.text, std::move(style));
+        return true;
+    }
+    // A date or time typed into an unformatted cell is shown as one.
+    if (style.numberFormat == "General" && entry.kind != TypedEntry::Number)
+        style.numberFormat = entry.kind == TypedEntry::Date ? "yyyy-mm-dd" : "hh:mm:ss";
+    *cell = xls::numberCell(row, column, entry.number, std::move(style));
     return true;
 }
 
@@ -122,29 +133,6 @@ HRESULT Excel_GetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     if (app->workbooks.empty())
         return wrongArgument(errorInfo, "the application has no workbook");
     return handOut(errorInfo, SheetCollection{app->workbooks.back()}, value);
-}
-
-HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
-                          bool value) {
-    auto *application = findObjectOf<ApplicationPtr>(object);
-    if (application == nullptr)
-        return wrongHandle(errorInfo, "an application");
-    if (property != Excel_AppVisible)
-        return wrongArgument(errorInfo, "the application has no such Boolean property");
-    (*application)->window->visible = value;
-    return reportStatus(errorInfo, 0, "");
-}
-
-HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
-                          const char *value) {
-    auto *worksheet = findObjectOf<WorksheetPtr>(object);
-    if (worksheet == nullptr)
-        return wrongHandle(errorInfo, "a worksheet");
-    if (property != Excel_WorksheetName || value == nullptr)
-        return wrongArgument(errorInfo, "the worksheet has no such text property");
-    if (!renameWorksheet(**worksheet, value))
-        return wrongArgument(errorInfo, "a sheet name must not be empty nor hold : \\ / ? * [ ]");
-    return reportStatus(errorInfo, 0, "");
 }
 
 // --- Workbooks and sheets ----------------------------------------------------
@@ -219,8 +207,11 @@ HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row,
         return wrongArgument(errorInfo, "the cell lies outside the range");
     const int sheetRow = area.firstRow + rowOffset;
     const int sheetColumn = area.firstColumn + columnOffset;
+    const auto existing = target->sheet->cells.find({sheetRow, sheetColumn});
+    xls::Style style =
+        existing == target->sheet->cells.end() ? xls::Style{} : existing->second.style;
     xls::Cell cell{};
-    if (!cellFrom(value, sheetRow, sheetColumn, &cell))
+    if (!cellFrom(value, sheetRow, sheetColumn, std::move(style), &cell))
         return wrongArgument(errorInfo, "a cell takes an integer or a text");
     target->sheet->cells[{sheetRow, sheetColumn}] = std::move(cell);
     return reportStatus(errorInfo, 0, "");

@@ -49,10 +49,28 @@ HRESULT CA_DiscardObjHandle(CAObjHandle handle);
 
 // Properties reachable through Excel_GetProperty and Excel_SetProperty.
 enum ExcelProperty : std::int32_t {
-    Excel_AppWorkbooks = 0x23C,
-    Excel_AppSheets = 0x1E5,
-    Excel_AppVisible = 0x22E,
-    Excel_WorksheetName = 0x6E
+    Excel_AppWorkbooks = 0x23C, // application: object
+    Excel_AppSheets = 0x1E5,    // application: object
+    Excel_AppVisible = 0x22E,   // application: Boolean
+    Excel_WorksheetName = 0x6E, // worksheet: text
+
+    // How a range's cells are shown. They apply to the cells of the range as
+    // they are now and stay with them when values are written later.
+    Excel_RangeNumberFormat = 0xC1, // text: "0.0", "yyyy-mm-dd", "hh:mm:ss", "0.00;-0.00;"
+    Excel_RangeColumnWidth = 0xF2,  // integer: the range's columns, in digit widths (1 to 255)
+    Excel_RangeFontBold = 0x60,     // Boolean
+    Excel_RangeBoxed = 0x1B5,       // Boolean: a thin border around every cell
+    // Text: "=SUM(K2:T2)", the one formula a sheet takes. Its references are
+    // relative, so across a range each cell sums its own row (and column).
+    Excel_RangeFormula = 0x105,
+
+    // How a worksheet shows and prints.
+    Excel_WorksheetFrozenRows = 0x2001, // integer: rows kept in view at the top
+    Excel_PageLandscape = 0x2002,       // Boolean
+    Excel_PageFitToWidth = 0x2003,      // Boolean: one page wide, as many tall as needed
+    Excel_PagePrintTitleRows = 0x2004,  // text: "$1:$1" prints row 1 on every page
+    Excel_PageCenterHeader = 0x2005,    // text, with &A sheet name, &P page, &N pages
+    Excel_PageCenterFooter = 0x2006     // text, as the header
 };
 
 // Creates an application object. `server` must be null or "" (this computer).
@@ -62,11 +80,15 @@ HRESULT Excel_NewApp(const char *server, int supportMultithreading, std::int32_t
 // Object-valued properties: Workbooks and Sheets of an application.
 HRESULT Excel_GetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           CAObjHandle *value);
-// Visible of an application.
+// Sets a property of the kind the overload takes (see ExcelProperty) on the
+// object that has it; any other pairing, and a value out of range, fails
+// and changes nothing. A worksheet's name is cut to 29 characters; a name
+// that is then empty or holds one of : \ / ? * [ ] is refused and the sheet
+// keeps its name.
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           bool value);
-// Name of a worksheet: cut to 29 characters; a name that is then empty or
-// holds one of : \ / ? * [ ] is refused and the sheet keeps its name.
+HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
+                          int value);
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           const char *value);
 
@@ -82,8 +104,12 @@ HRESULT Excel_WorksheetRange(CAObjHandle worksheet, ERRORINFO *errorInfo, VARIAN
                              VARIANT cell2, CAObjHandle *range);
 HRESULT Excel_RangeActivate(CAObjHandle range, ERRORINFO *errorInfo, VARIANT *returnValue);
 // Sets the cell at `row`, `column` (integers from 1, relative to the range's
-// first cell, inside the range) to an integer or a text; an empty text
-// leaves the cell empty, as in any spreadsheet program.
+// first cell, inside the range) to an integer or a text, keeping how the
+// cell is shown. A text is taken as a spreadsheet takes what is typed into
+// it: "55.8" is stored as a number, "2026/12/6" as a date and "9:5:3" as a
+// time (shown as yyyy-mm-dd and hh:mm:ss unless the cell has a format of its
+// own); anything else, such as "2026/0/6" or "25:0:0", stays text. An empty
+// text leaves the cell empty.
 HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row, VARIANT column,
                            VARIANT value);
 // Saves the workbook under `fileName` (a text); a name without a folder lands

@@ -77,11 +77,44 @@ bool renameWorksheet(Worksheet &sheet, const std::string &name) {
     return true;
 }
 
+xls::Cell &cellAt(Worksheet &sheet, int row, int column) {
+    const auto [it, added] = sheet.cells.try_emplace({row, column});
+    if (added)
+        it->second = xls::textCell(row, column, "");
+    return it->second;
+}
+
+namespace {
+
+// What a sum shows before the spreadsheet program recalculates it: the
+// numbers in its area (texts and other sums count as nothing, as they do
+// in a spreadsheet's SUM).
+double sumOf(const Worksheet &sheet, const xls::Area &area) {
+    double sum = 0;
+    for (int row = area.firstRow; row <= area.lastRow; ++row) {
+        const auto from = sheet.cells.lower_bound({row, area.firstColumn});
+        const auto to = sheet.cells.upper_bound({row, area.lastColumn});
+        for (auto it = from; it != to; ++it)
+            if (!it->second.isText && !it->second.sumOf)
+                sum += it->second.number;
+    }
+    return sum;
+}
+
+} // namespace
+
 xls::Sheet toXlsSheet(const Worksheet &sheet) {
     xls::Sheet out{sheet.name, {}};
     out.cells.reserve(sheet.cells.size());
-    for (const auto &[place, cell] : sheet.cells)
+    for (const auto &[place, cell] : sheet.cells) {
         out.cells.push_back(cell);
+        if (cell.sumOf)
+            out.cells.back().number = sumOf(sheet, *cell.sumOf);
+    }
+    for (const auto &[column, width] : sheet.columnWidths)
+        out.widths.push_back({column, column, width});
+    out.frozenRows = sheet.frozenRows;
+    out.page = sheet.page;
     return out;
 }
 

@@ -30,7 +30,11 @@ struct AppWindow {
 
 struct Worksheet {
     std::string name = "Sheet1";
-    std::map<std::pair<int, int>, xls::Cell> cells; // by row, then column
+    // By row, then column. A cell that is only formatted holds an empty text.
+    std::map<std::pair<int, int>, xls::Cell> cells;
+    std::map<int, int> columnWidths; // by column, in 1/256 of the digit zero's width
+    int frozenRows = 0;
+    xls::PageSetup page;
 };
 
 struct Workbook {
@@ -92,7 +96,10 @@ HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &descrip
 // refuses is itself refused and the sheet keeps its name.
 bool renameWorksheet(Worksheet &sheet, const std::string &name);
 
-// The sheet as the .xls writer takes it.
+// The cell at `row`, `column`, made an empty one when there is none yet.
+xls::Cell &cellAt(Worksheet &sheet, int row, int column);
+
+// The sheet as the .xls writer takes it, each sum given its value now.
 xls::Sheet toXlsSheet(const Worksheet &sheet);
 
 } // namespace kesto::platform
