@@ -1,15 +1,19 @@
 #include "callbacks.h"
 
 #include "connection.h"
+#include "downloadchoice.h"
 #include "exportframe.h"
 #include "measurementview.h"
+#include "panelstates.h"
 #include "programstate.h"
 #include "quit.h"
 #include "reader.h"
 #include "receive.h"
 #include "send.h"
 
+#include "format.h"
 #include "panel.h"
+#include "panel_ids.h"
 
 namespace {
 
@@ -25,12 +29,44 @@ int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, i
     return result;
 }
 
+// A file the operator read back, or a download of it they chose, is offered
+// for export when it holds records; otherwise the status line says why
+// there is nothing to see or export.
+void offerWhatWasRead() {
+    if (RecordsInShownDownload() > 0) {
+        ShowPanelState(PanelEvent::RecordsRead);
+        return;
+    }
+    ShowPanelState(PanelEvent::NoRecordsRead);
+    char text[kPathSize + 80] = {};
+    const int downloads = static_cast<int>(Read_file_downloads.size());
+    if (downloads > 1)
+        Fmt(text, "No records in download %d of %d of %s", Read_download, downloads,
+            Read_file_path);
+    else
+        Fmt(text, "No records in %s", Read_file_path);
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, text);
+}
+
+template <CtrlCallbackPtr callback>
+int thenOfferWhatWasRead(int panel, int control, int event, void *callbackData, int eventData1,
+                         int eventData2) {
+    const int readsBefore = Series_reads;
+    const int result = callback(panel, control, event, callbackData, eventData1, eventData2);
+    if (Series_reads != readsBefore) {
+        RefreshMeasurementView();
+        offerWhatWasRead();
+    }
+    return result;
+}
+
 const CallbackBinding kProgramCallbacks[] = {
     {"COM_PORT", COM_PORT},
     {"COM_PORT_Set", COM_PORT_Set},
     {"SEND", SEND},
     {"TIMER", thenShowWhatWasRead<TIMER>},
-    {"Read_File", thenShowWhatWasRead<Read_File>},
+    {"Read_File", thenOfferWhatWasRead<Read_File>},
+    {"Choose_Download", thenOfferWhatWasRead<Choose_Download>},
     {"SAVE_DATA", SAVE_DATA},
     {"QUIT", QUIT},
 };

@@ -42,8 +42,11 @@ constexpr Row kRows[] = {
     {PanelEvent::ChosenPortAnswered, {Keep, On, Keep, Off, Keep, Off}},
     {PanelEvent::ChosenPortUnanswered, {Keep, Keep, Off, On, Keep, On}},
     {PanelEvent::CommandSent, {Off, Off, Off, Off, Keep, Keep}},
+    {PanelEvent::RecordsIncomplete, {Keep, Keep, Off, Keep, Keep, Keep}},
     {PanelEvent::RecordsComplete, {Keep, Keep, On, Keep, Keep, Keep}},
     {PanelEvent::ExportFinished, {Keep, On, Off, Keep, Keep, Keep}},
+    {PanelEvent::RecordsRead, {Keep, Keep, On, Keep, Keep, Keep}},
+    {PanelEvent::NoRecordsRead, {Keep, Keep, Off, Keep, Keep, Keep}},
 };
 
 void apply(const ControlChange &column, Change change) {

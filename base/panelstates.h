@@ -3,6 +3,8 @@
 //
 //   connect ──► send ──► records complete ──► export ──► connect ...
 //
+// and, at any time, a file read back offers its records for export.
+//
 // Every step that changes them names its event here, and one table says
 // what each event does to each control, so the cycle can be read in one
 // place:
@@ -17,8 +19,11 @@
 //   chosen: answered           on        -     -          dim             hide
 //   chosen: no answer          -         -     dim        on              show
 //   command sent               dim       dim   dim        dim             -
+//   records incomplete         -         -     dim        -               -
 //   records complete           -         -     on         -               -
 //   export finished            on        -     dim        -               -
+//   a file read, records found -         -     on         -               -
+//   a file read, none found    -         -     dim        -               -
 //
 // The values shown beside the controls (the port number, the counts) are
 // set by the steps themselves.
@@ -34,8 +39,11 @@ enum class PanelEvent {
     ChosenPortAnswered,
     ChosenPortUnanswered,
     CommandSent,
+    RecordsIncomplete,
     RecordsComplete,
     ExportFinished,
+    RecordsRead,
+    NoRecordsRead,
 };
 
 // Dims, enables, shows and hides the main panel's controls as `event` asks.

@@ -30,6 +30,7 @@ struct KeptLogWrite {
 // When a record was taken, as the analyser wrote it.
 struct RecordStamp {
     int year, month, day, hour, minute, second;
+    bool operator==(const RecordStamp &) const = default;
 };
 
 // One download in a log file: a count header and what follows it up to the
@@ -41,6 +42,7 @@ struct DownloadSummary {
     int records;       // records found in it, numbered 1 to 200
     RecordStamp first; // the lowest-numbered record found; all 0 without one
     RecordStamp last;  // the highest-numbered record found
+    bool operator==(const DownloadSummary &) const = default;
 };
 
 struct ProgramState {

@@ -45,3 +45,10 @@ int Read_File(int, int, int event, void *, int, int) {
         ReadFileAndPlot(path);
     return 0;
 }
+
+int Choose_Download(int panel, int control, int event, void *, int, int) {
+    int number = 0;
+    if (event == EVENT_COMMIT && GetCtrlVal(panel, control, &number) == 0)
+        ReadChosenDownload(number);
+    return 0;
+}

@@ -31,3 +31,7 @@ int ReadChosenDownload(int number);
 // Callback of the read-file button: asks for a ".txt" file and reads it.
 int Read_File(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);
+
+// Callback of the download list: reads the download the operator chose.
+int Choose_Download(int panel, int control, int event, void *callbackData, int eventData1,
+                    int eventData2);

@@ -124,11 +124,18 @@ void logChunk(int got) {
 
 // Export is offered only for a download that is complete and wholly on
 // disk: the workbook is made from the file, not from what was received.
+// While a download arrives the series show it, so an export offered for a
+// file read before it began is withdrawn.
 void offerExportIfComplete(int count) {
-    if (count == 0 || Receive_Line != count)
+    if (count == 0 || Receive_Line < count) {
+        ShowPanelState(PanelEvent::RecordsIncomplete);
+        return;
+    }
+    if (Receive_Line != count)
         return;
     if (LogFileBytesWaiting() > 0) {
         Export_held_back = 1;
+        ShowPanelState(PanelEvent::RecordsIncomplete);
         return;
     }
     Export_held_back = 0;

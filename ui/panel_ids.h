@@ -23,5 +23,6 @@ enum {
     PANEL_NOT_CONNECTED = 19,  // text: shown while no analyser answers
     PANEL_CHART = 20,          // chart: roast colour against record number
     PANEL_RECORDS = 21,        // table: the records read (number, date, time, value, form)
-    PANEL_STATISTICS = 22      // table: form, count, mean, SD, min, max; rows W, G, all
+    PANEL_STATISTICS = 22,     // table: form, count, mean, SD, min, max; rows W, G, all
+    PANEL_DOWNLOAD = 23        // list: which download of the file read is shown
 };

@@ -1,5 +1,6 @@
 #include "measurementview.h"
 
+#include "downloadchoice.h"
 #include "programstate.h"
 #include "recordtext.h"
 #include "statistics.h"
@@ -128,6 +129,7 @@ void showChart() {
 
 void RefreshMeasurementView() {
     SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
+    ShowDownloadChoice();
     showRecords();
     showChart();
     showStatistics();

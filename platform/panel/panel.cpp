@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,6 +131,12 @@ void bindControls(int handle, Panel &panel, const PanelDescription &description)
             QObject::connect(button, &QAbstractButton::clicked, button, [handle, id, callback] {
                 dispatchCallback(callback, handle, id, EVENT_COMMIT);
             });
+        } else if (auto *list = qobject_cast<QComboBox *>(control.widget)) {
+            // The operator's choice only: setting the value from the program
+            // must not call back into it.
+            QObject::connect(list, &QComboBox::activated, list, [handle, id, callback] {
+                dispatchCallback(callback, handle, id, EVENT_COMMIT);
+            });
         }
     }
     if (description.closeCallback != nullptr)
@@ -186,6 +193,8 @@ int SetCtrlVal(int panel, int control, int value) {
         return status;
     if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
         spin->setValue(value);
+    } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        list->setCurrentIndex(list->findData(value));
     } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
         bar->setProperty(kValueProperty, value);
         bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
@@ -209,6 +218,10 @@ int GetCtrlVal(int panel, int control, int *value) {
         return status;
     if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
         *value = spin->value();
+    } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+        if (list->currentIndex() < 0)
+            return failWith(KESTO_ERR_WRONG_KIND);
+        *value = list->currentData().toInt();
     } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
         const QVariant kept = bar->property(kValueProperty);
         *value = kept.isValid() ? kept.toInt() : bar->value();

@@ -105,6 +105,27 @@ void ShowOperatorMessage(const char *title, const char *text);
 // of tests) it goes there only and the call returns at once.
 void ShowBlockingOperatorMessage(const char *title, const char *text);
 
+// --- Lists ---------------------------------------------------------------------
+// A list to choose one item from: a QComboBox in the panel file. Each item
+// has a label and an integer value. When the operator chooses an item, by
+// mouse or keyboard, the control's callback gets EVENT_COMMIT; choosing
+// from the program (SetCtrlVal) calls nothing. SetCtrlVal and GetCtrlVal on
+// a list set and read the value of the chosen item; a value no item has
+// chooses nothing, and an empty list has no value (KESTO_ERR_WRONG_KIND).
+//
+//   ClearListCtrl(panel, PANEL_DOWNLOAD);
+//   InsertListItem(panel, PANEL_DOWNLOAD, -1, "3 of 3: 150 records", 3);
+//   SetCtrlVal(panel, PANEL_DOWNLOAD, 3);
+
+// Removes every item.
+int ClearListCtrl(int panel, int control);
+// Inserts an item before item `index` (from 0); -1 appends it.
+int InsertListItem(int panel, int control, int index, const char *label, int value);
+// Gives item `index` a new label and value; whether it is chosen stays.
+int ReplaceListItem(int panel, int control, int index, const char *label, int value);
+// The number of items.
+int GetNumListItems(int panel, int control, int *count);
+
 // --- Charts ------------------------------------------------------------------
 // Charts: a control that plots series of (x, y) points as markers.
 //

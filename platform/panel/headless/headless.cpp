@@ -82,3 +82,15 @@ int SetTableCellSource(int, int, TableCellSourcePtr) {
 int SetTableRowCount(int, int, int) {
     return noDisplay();
 }
+int ClearListCtrl(int, int) {
+    return noDisplay();
+}
+int InsertListItem(int, int, int, const char *, int) {
+    return noDisplay();
+}
+int GetNumListItems(int, int, int *) {
+    return noDisplay();
+}
+int ReplaceListItem(int, int, int, const char *, int) {
+    return noDisplay();
+}
