@@ -27,6 +27,11 @@ HRESULT refused(ERRORINFO *info, const std::string &why) {
     return reportStatus(info, KESTO_ERR_ARG, why);
 }
 
+HRESULT notA(ERRORINFO *info, const char *kind) {
+    return reportStatus(info, KESTO_ERR_BAD_HANDLE,
+                        std::string("the handle does not name ") + kind);
+}
+
 HRESULT noSuchProperty(ERRORINFO *info, const char *kind) {
     return reportStatus(info, KESTO_ERR_ARG,
                         std::string("the object has no such ") + kind + " property");
@@ -79,8 +84,6 @@ HRESULT setRangeText(ERRORINFO *info, const CellRange &range, ExcelProperty prop
                      const char *value) {
     if (property == Excel_RangeFormula)
         return setFormula(info, range, value);
-    if (property != Excel_RangeNumberFormat)
-        return noSuchProperty(info, "text");
     if (*value == '\0' || !fitsFormatText(value))
         return refused(info, "a number format holds 1 to 255 characters");
     forEachCell(range, [&](xls::Cell &cell, int, int) { cell.style.numberFormat = value; });
@@ -133,58 +136,74 @@ HRESULT setWorksheetText(ERRORINFO *info, Worksheet &sheet, ExcelProperty proper
 
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           bool value) {
-    if (auto *application = findObjectOf<ApplicationPtr>(object)) {
-        if (property != Excel_AppVisible)
-            return noSuchProperty(errorInfo, "Boolean");
+    switch (property) {
+    case Excel_AppVisible: {
+        auto *application = findObjectOf<ApplicationPtr>(object);
+        if (application == nullptr)
+            return notA(errorInfo, "an application");
         (*application)->window->visible = value;
-    } else if (auto *range = findObjectOf<CellRange>(object)) {
-        if (property != Excel_RangeFontBold && property != Excel_RangeBoxed)
-            return noSuchProperty(errorInfo, "Boolean");
+        return done(errorInfo);
+    }
+    case Excel_RangeFontBold:
+    case Excel_RangeBoxed: {
+        auto *range = findObjectOf<CellRange>(object);
+        if (range == nullptr)
+            return notA(errorInfo, "a range");
         forEachCell(*range, [&](xls::Cell &cell, int, int) {
             (property == Excel_RangeFontBold ? cell.style.bold : cell.style.boxed) = value;
         });
-    } else if (auto *worksheet = findObjectOf<WorksheetPtr>(object)) {
-        xls::PageSetup &page = (*worksheet)->page;
-        if (property != Excel_PageLandscape && property != Excel_PageFitToWidth)
-            return noSuchProperty(errorInfo, "Boolean");
-        (property == Excel_PageLandscape ? page.landscape : page.fitToWidth) = value;
-    } else {
-        return reportStatus(errorInfo, KESTO_ERR_BAD_HANDLE, "the handle does not name an object");
+        return done(errorInfo);
     }
-    return done(errorInfo);
+    case Excel_PageLandscape:
+    case Excel_PageFitToWidth: {
+        auto *worksheet = findObjectOf<WorksheetPtr>(object);
+        if (worksheet == nullptr)
+            return notA(errorInfo, "a worksheet");
+        xls::PageSetup &page = (*worksheet)->page;
+        (property == Excel_PageLandscape ? page.landscape : page.fitToWidth) = value;
+        return done(errorInfo);
+    }
+    default:
+        return noSuchProperty(errorInfo, "Boolean");
+    }
 }
 
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           int value) {
-    if (auto *range = findObjectOf<CellRange>(object)) {
-        if (property != Excel_RangeColumnWidth)
-            return noSuchProperty(errorInfo, "integer");
+    if (property == Excel_RangeColumnWidth) {
+        auto *range = findObjectOf<CellRange>(object);
+        if (range == nullptr)
+            return notA(errorInfo, "a range");
         if (value < 1 || value > 255)
             return refused(errorInfo, "a column is 1 to 255 characters wide");
         for (int column = range->area.firstColumn; column <= range->area.lastColumn; ++column)
             range->sheet->columnWidths[column] = value * 256;
         return done(errorInfo);
     }
-    if (auto *worksheet = findObjectOf<WorksheetPtr>(object)) {
-        if (property != Excel_WorksheetFrozenRows)
-            return noSuchProperty(errorInfo, "integer");
+    if (property == Excel_WorksheetFrozenRows) {
+        auto *worksheet = findObjectOf<WorksheetPtr>(object);
+        if (worksheet == nullptr)
+            return notA(errorInfo, "a worksheet");
         if (value < 0 || value > 65535)
             return refused(errorInfo, "the frozen rows are 0 to 65535");
         (*worksheet)->frozenRows = value;
         return done(errorInfo);
     }
-    return reportStatus(errorInfo, KESTO_ERR_BAD_HANDLE, "the handle does not name an object");
+    return noSuchProperty(errorInfo, "integer");
 }
 
 HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelProperty property,
                           const char *value) {
-    auto *range = findObjectOf<CellRange>(object);
+    if (property == Excel_RangeNumberFormat || property == Excel_RangeFormula) {
+        auto *range = findObjectOf<CellRange>(object);
+        if (range == nullptr)
+            return notA(errorInfo, "a range");
+        return value == nullptr ? refused(errorInfo, "no text was given")
+                                : setRangeText(errorInfo, *range, property, value);
+    }
     auto *worksheet = findObjectOf<WorksheetPtr>(object);
-    if (range == nullptr && worksheet == nullptr)
-        return reportStatus(errorInfo, KESTO_ERR_BAD_HANDLE,
-                            "the handle does not name a worksheet or a range");
-    if (value == nullptr)
-        return refused(errorInfo, "no text was given");
-    return range != nullptr ? setRangeText(errorInfo, *range, property, value)
+    if (worksheet == nullptr)
+        return notA(errorInfo, "a worksheet");
+    return value == nullptr ? refused(errorInfo, "no text was given")
                             : setWorksheetText(errorInfo, **worksheet, property, value);
 }
