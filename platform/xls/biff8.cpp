@@ -1,7 +1,11 @@
 #include "biff8.h"
 
 #include "biffrecords.h"
+#include "formula.h"
+#include "printsetup.h"
+#include "sheetview.h"
 #include "sst.h"
+#include "styletable.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -12,8 +16,6 @@ namespace {
 constexpr std::uint16_t kGlobalsKind = 0x0005;
 constexpr std::uint16_t kWorksheetKind = 0x0010;
 constexpr std::uint16_t kUnicodeCodepage = 1200;
-// Cells use the default cell format, which follows the 15 style formats.
-constexpr std::uint16_t kCellXf = 15;
 
 Bytes bof(std::uint16_t kind) {
     Bytes body;
@@ -37,52 +39,6 @@ Bytes window1() {
     putU16(body, 1);      // selected sheets
     putU16(body, 600);    // tab bar width, per mille of the window
     return body;
-}
-
-// Arial 10 pt, regular, automatic colour.
-Bytes font() {
-    Bytes body;
-    putU16(body, 200);    // height in twips
-    putU16(body, 0);      // not italic, not struck out
-    putU16(body, 0x7FFF); // automatic colour
-    putU16(body, 400);    // weight
-    putU16(body, 0);      // neither superscript nor subscript
-    for (int i = 0; i < 4; ++i)
-        putU8(body, 0); // underline, family, character set, reserved
-    putShortString(body, u"Arial");
-    return body;
-}
-
-// `protection` carries the locked flag, the style flag and the parent style.
-// `attributes` marks, in a style format, what the style leaves alone and, in
-// a cell format, what the cell sets apart from its style.
-Bytes xf(std::uint16_t protection, std::uint8_t attributes) {
-    Bytes body;
-    putU16(body, 0); // font
-    putU16(body, 0); // number format "General"
-    putU16(body, protection);
-    putU8(body, 0x20); // bottom aligned
-    putU8(body, 0);    // no rotation
-    putU8(body, 0);    // no indent
-    putU8(body, attributes);
-    putU32(body, 0); // no borders
-    putU32(body, 0);
-    putU16(body, 64 | (65 << 7)); // pattern colours: the system's window colours
-    return body;
-}
-
-// Spreadsheet programs expect Excel's default set: fonts 0 to 3 and 5 (the
-// numbering skips 4) and fifteen style formats before the first cell
-// format. XF 0 is the Normal style, 1 to 14 the other built-in styles, 15 the
-// format every cell refers to; all of them use font 0.
-void putFormats(Bytes &stream) {
-    for (int i = 0; i < 5; ++i)
-        putRecord(stream, kFont, font());
-    putRecord(stream, kXf, xf(0xFFF5, 0x00));
-    for (int i = 1; i < 15; ++i)
-        putRecord(stream, kXf, xf(0xFFF5, 0xF4));
-    putRecord(stream, kXf, xf(0x0001, 0x00));
-    putRecord(stream, kStyle, {0x00, 0x80, 0x00, 0xFF}); // built-in Normal on XF 0
 }
 
 // Returns where the sheet's stream position goes, known only later.
@@ -116,28 +72,26 @@ void putDimensions(Bytes &stream, const std::vector<Cell> &cells) {
     putRecord(stream, kDimensions, body);
 }
 
-Bytes window2() {
-    Bytes body;
-    putU16(body, 0x06B6); // grid, headers, zeros, outline; selected and shown
-    putU16(body, 0);      // top row
-    putU16(body, 0);      // left column
-    putU32(body, 64);     // grid colour: automatic
-    putU16(body, 0);      // zoom levels: default
-    putU16(body, 0);
-    putU32(body, 0);
-    return body;
-}
-
-void putCell(Bytes &stream, const Cell &cell, std::uint32_t stringIndex) {
+// A cell's record: NUMBER, LABELSST for a text (`stringIndex` into the
+// SST), BLANK for an empty text that keeps its style, or FORMULA.
+void putCell(Bytes &stream, const Cell &cell, std::uint16_t xf, std::uint32_t stringIndex) {
+    if (cell.sumOf) {
+        putSumFormula(stream, cell, xf);
+        return;
+    }
     Bytes body;
     putU16(body, static_cast<std::uint16_t>(cell.row));
     putU16(body, static_cast<std::uint16_t>(cell.column));
-    putU16(body, kCellXf);
-    if (cell.isText)
-        putU32(body, stringIndex);
-    else
+    putU16(body, xf);
+    if (!cell.isText) {
         putF64(body, cell.number);
-    putRecord(stream, cell.isText ? kLabelSst : kNumber, body);
+        putRecord(stream, kNumber, body);
+    } else if (cell.text.empty()) {
+        putRecord(stream, kBlank, body);
+    } else {
+        putU32(body, stringIndex);
+        putRecord(stream, kLabelSst, body);
+    }
 }
 
 std::vector<Cell> cellsInOrder(const std::vector<Cell> &cells) {
@@ -152,32 +106,59 @@ std::vector<Cell> cellsInOrder(const std::vector<Cell> &cells) {
         else
             unique.push_back(std::move(cell));
     }
-    // Spreadsheet programs never store an empty text: it is an empty cell.
-    // Some readers (libfreexl) refuse a whole file with one in its table.
-    std::erase_if(unique, [](const Cell &cell) { return cell.isText && cell.text.empty(); });
+    // Spreadsheet programs never store an empty text: it is an empty cell,
+    // kept (as a BLANK) only for its style. Some readers (libfreexl) refuse
+    // a whole file with an empty text in its table.
+    std::erase_if(unique, [](const Cell &cell) {
+        return cell.isText && cell.text.empty() && isDefaultStyle(cell.style);
+    });
     return unique;
 }
 
-void putGlobals(Bytes &stream, const std::string &sheetName, const SharedStrings &strings) {
+// What the cells refer to in the globals: their formats and their texts.
+struct CellReferences {
+    StyleTable styles;
+    SharedStrings strings;
+    std::vector<std::uint16_t> xfs;
+    std::vector<std::uint32_t> stringIndexes;
+};
+
+CellReferences referencesOf(const std::vector<Cell> &cells) {
+    CellReferences references;
+    references.xfs.resize(cells.size());
+    references.stringIndexes.resize(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        references.xfs[i] = references.styles.add(cells[i].style);
+        if (cells[i].isText && !cells[i].text.empty())
+            references.stringIndexes[i] = references.strings.add(utf8ToUtf16(cells[i].text));
+    }
+    return references;
+}
+
+void putGlobals(Bytes &stream, const Sheet &sheet, const CellReferences &references) {
     putRecord(stream, kBof, bof(kGlobalsKind));
     Bytes codepage;
     putU16(codepage, kUnicodeCodepage);
     putRecord(stream, kCodepage, codepage);
     putRecord(stream, kWindow1, window1());
-    putFormats(stream);
-    const std::size_t sheetPositionAt = putBoundSheet(stream, sheetName);
-    strings.write(stream);
+    putRecord(stream, kDateMode, {0x00, 0x00}); // dates count from 1899-12-30
+    references.styles.write(stream);
+    const std::size_t sheetPositionAt = putBoundSheet(stream, sheet.name);
+    putPrintTitles(stream, sheet.page.repeatedRows);
+    references.strings.write(stream);
     putRecord(stream, kEof, {});
     setU32(stream, sheetPositionAt, static_cast<std::uint32_t>(stream.size()));
 }
 
-void putWorksheet(Bytes &stream, const std::vector<Cell> &cells,
-                  const std::vector<std::uint32_t> &stringIndexes) {
+void putWorksheet(Bytes &stream, const Sheet &sheet, const std::vector<Cell> &cells,
+                  const CellReferences &references) {
     putRecord(stream, kBof, bof(kWorksheetKind));
+    putPageSetup(stream, sheet.page);
+    putColumnWidths(stream, sheet.widths);
     putDimensions(stream, cells);
-    putRecord(stream, kWindow2, window2());
     for (std::size_t i = 0; i < cells.size(); ++i)
-        putCell(stream, cells[i], stringIndexes[i]);
+        putCell(stream, cells[i], references.xfs[i], references.stringIndexes[i]);
+    putWindow(stream, sheet.frozenRows);
     putRecord(stream, kEof, {});
 }
 
@@ -185,15 +166,10 @@ void putWorksheet(Bytes &stream, const std::vector<Cell> &cells,
 
 Bytes buildWorkbookStream(const Sheet &sheet) {
     const std::vector<Cell> cells = cellsInOrder(sheet.cells);
-    SharedStrings strings;
-    std::vector<std::uint32_t> stringIndexes(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i].isText)
-            stringIndexes[i] = strings.add(utf8ToUtf16(cells[i].text));
-    }
+    const CellReferences references = referencesOf(cells);
     Bytes stream;
-    putGlobals(stream, sheet.name, strings);
-    putWorksheet(stream, cells, stringIndexes);
+    putGlobals(stream, sheet, references);
+    putWorksheet(stream, sheet, cells, references);
     return stream;
 }
 

@@ -33,4 +33,12 @@ void putShortString(Bytes &out, std::u16string_view text) {
     putCharacters(out, text, wide);
 }
 
+void putString(Bytes &out, std::u16string_view text) {
+    assert(text.size() <= 0xFFFF);
+    const bool wide = !isCompressible(text);
+    putU16(out, static_cast<std::uint16_t>(text.size()));
+    putU8(out, wide ? 1 : 0);
+    putCharacters(out, text, wide);
+}
+
 } // namespace xls

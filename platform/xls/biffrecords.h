@@ -28,7 +28,21 @@ enum RecordType : std::uint16_t {
     kDimensions = 0x0200,
     kWindow2 = 0x023E,
     kNumber = 0x0203,
-    kLabelSst = 0x00FD
+    kLabelSst = 0x00FD,
+    kDateMode = 0x0022,
+    kFormat = 0x041E,
+    kSupBook = 0x01AE,
+    kExternSheet = 0x0017,
+    kName = 0x0018,
+    kColInfo = 0x007D,
+    kPane = 0x0041,
+    kWsBool = 0x0081,
+    kPrintGridlines = 0x002B,
+    kHeader = 0x0014,
+    kFooter = 0x0015,
+    kSetup = 0x00A1,
+    kBlank = 0x0201,
+    kFormula = 0x0006
 };
 
 // A record body longer than this goes on in CONTINUE records.
@@ -47,5 +61,9 @@ void putCharacters(Bytes &out, std::u16string_view text, bool wide);
 // A string with a 1-byte character count and a flags byte, as sheet and font
 // names are stored; at most 255 units.
 void putShortString(Bytes &out, std::u16string_view text);
+
+// A string with a 2-byte character count and a flags byte, as number
+// formats, headers and footers are stored; `text` must fit in one record.
+void putString(Bytes &out, std::u16string_view text);
 
 } // namespace xls

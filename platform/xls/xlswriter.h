@@ -18,10 +18,11 @@ namespace xls {
 // How a cell is shown. Cells with equal styles share one cell format (XF)
 // in the file; a workbook holds at most a few thousand distinct styles.
 struct Style {
-    // A number format as spreadsheet programs write it: "General", "0.0",
-    // "yyyy-mm-dd", "hh:mm:ss", or "0.00;-0.00;" (zero shown empty). A date
-    // or time is a number (days since 1899-12-30) shown with a date or time
-    // format.
+    // A number format as spreadsheet programs write it: "General" (or ""),
+    // "0.0", "yyyy-mm-dd", "hh:mm:ss", or "0.00;-0.00;" (zero shown empty);
+    // at most 255 UTF-16 units. A date or time is a number (days since
+    // 1899-12-30, the time as the fraction of a day) shown with a date or
+    // time format.
     std::string numberFormat = "General";
     bool bold = false;
     bool boxed = false; // a thin black border on all four sides
@@ -63,27 +64,29 @@ inline Cell sumCell(int row, int column, Area area, double value, Style style = 
     return {row, column, false, value, {}, std::move(style), area};
 }
 
-// The width of columns `first` to `last`, in 1/256 of the width of the digit
-// zero: a heading of n characters needs about (n + 2) * 256.
+// The width of columns `first` to `last` (0 to 255), in 1/256 of the width
+// of the digit zero (0 to 65535): a heading of n characters needs about
+// (n + 2) * 256. Of two ranges covering a column, the later one wins.
 struct ColumnWidth {
     int first;
     int last;
     int width;
 };
 
-// How the sheet prints. Header and footer texts may hold the codes &A (sheet
-// name), &P (page number) and &N (page count).
+// How the sheet prints, on A4. Header and footer texts may hold the codes
+// &A (sheet name), &P (page number) and &N (page count); an empty one prints
+// nothing.
 struct PageSetup {
     bool landscape = false;
     bool fitToWidth = false; // one page wide, as many pages tall as needed
-    int repeatedRows = 0;    // rows at the top printed again on every page
+    int repeatedRows = 0;    // rows at the top printed again on every page, 0 to 65535
     std::string header;      // UTF-8, at most 255 UTF-16 units
     std::string footer;
 };
 
 // A worksheet: its name (UTF-8) and its cells, in any order. Of two cells at
-// the same place, the later one wins. `frozenRows` rows at the top stay in
-// view while the rest scrolls.
+// the same place, the later one wins. `frozenRows` rows at the top (0 to
+// 65535) stay in view while the rest scrolls.
 struct Sheet {
     std::string name;
     std::vector<Cell> cells;
@@ -100,9 +103,11 @@ constexpr int kMaxSheetName = 31;
 std::string sheetNameProblem(const std::string &name);
 
 // Why `sheet` cannot be written (its name, a cell out of the sheet's bounds,
-// a number that is not finite, a text too long for a cell, a formula's area
-// out of bounds or reversed, a width, frozen row count, repeated row count or
-// header that is out of range), or "" when it can.
+// a number that is not finite, a text too long for a cell, a text cell with
+// a formula, a formula's area out of bounds or reversed, a number format,
+// header or footer longer than 255 UTF-16 units, more than 4000 distinct
+// styles, or a width range, frozen row count or repeated row count out of
+// range), or "" when it can.
 std::string sheetProblem(const Sheet &sheet);
 
 // The bytes of the .xls file; empty, with the reason in `error` (if given),
