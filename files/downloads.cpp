@@ -40,7 +40,12 @@ std::vector<DownloadSummary> ListDownloads(const char *bytes, long size, Downloa
     for (long marker = -1;;) {
         const long end = nextStart(bytes, size, marker);
         ScanDownload(bytes + start, end - start, scan);
-        const DownloadSummary summary = summaryOf(scan, start, end - start);
+        DownloadSummary summary = summaryOf(scan, start, end - start);
+        // The header's own count, even when the download is too short for a
+        // pass to read it: a header with no records behind it is listed as
+        // what it announced.
+        if (marker >= 0)
+            summary.announced = CountAt(bytes, size, marker);
         if (marker >= 0 || summary.records > 0)
             downloads.push_back(summary);
         if (end >= size)
@@ -55,10 +60,13 @@ std::vector<DownloadSummary> ListDownloads(const char *bytes, long size, Downloa
 
 DownloadSummary FirstDownload(const char *bytes, long size, DownloadScan &scan) {
     long end = size < 0 ? 0 : size;
-    if (const long marker = NextCountMarker(bytes, size, 0); marker >= 0) {
-        const long headerStart = DownloadStartAt(bytes, marker);
-        end = headerStart == 0 ? nextStart(bytes, size, marker) : headerStart;
-    }
+    const long marker = NextCountMarker(bytes, size, 0);
+    const bool opensWithHeader = marker >= 0 && DownloadStartAt(bytes, marker) == 0;
+    if (marker >= 0)
+        end = opensWithHeader ? nextStart(bytes, size, marker) : DownloadStartAt(bytes, marker);
     ScanDownload(bytes, end, scan);
-    return summaryOf(scan, 0, end);
+    DownloadSummary summary = summaryOf(scan, 0, end);
+    if (opensWithHeader)
+        summary.announced = CountAt(bytes, size, marker);
+    return summary;
 }

@@ -115,7 +115,7 @@ private:
         const int n = slot();
         switch (scan) {
         case kCount:
-            into_.announced = digits3(m + 3);
+            into_.announced = CountAt(bytes_, size_, m);
             break;
         case kRecord:
             record_ = digits3(m + 2);
@@ -180,6 +180,11 @@ long NextCountMarker(const char *bytes, long size, long from) {
     const std::string_view all(bytes, static_cast<std::size_t>(size));
     const std::size_t marker = all.find("ta:", static_cast<std::size_t>(from));
     return marker == std::string_view::npos ? -1 : static_cast<long>(marker);
+}
+
+int CountAt(const char *bytes, long size, long marker) {
+    const auto at = [&](long i) { return i >= 0 && i < size ? bytes[i] : '\0'; };
+    return C2DecConverter('\0', at(marker + 3), at(marker + 4), at(marker + 5));
 }
 
 long DownloadStartAt(const char *bytes, long marker) {

@@ -22,6 +22,10 @@ struct DownloadScan {
 // `from` in the first `size` bytes of `bytes`, or -1 when there is none.
 long NextCountMarker(const char *bytes, long size, long from);
 
+// The count announced by the header whose marker lies at `marker`: the three
+// digits after it, bytes past `size` counting as zero bytes.
+int CountAt(const char *bytes, long size, long marker);
+
 // Where the download whose count marker lies at `marker` begins: the "D" of
 // "Data:" when "Da" precedes the marker, else the marker itself.
 long DownloadStartAt(const char *bytes, long marker);
