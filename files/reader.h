@@ -1,31 +1,43 @@
 // Reading a measurement file back into the series.
 //
-// The reader fills the series, No_Size and Read_file_path, and counts the
-// read in Series_reads; it shows nothing. The shell has the view show the
-// series after every callback that read.
+// The reader fills the series, No_Size and Read_file_path, lists the file's
+// downloads in Read_file_downloads (see downloads.h), tells in Read_download
+// which of them the series hold, and counts the read in Series_reads; it
+// shows nothing. The shell has the view show the series after every
+// callback that read.
 #pragma once
 
 #include "programstate.h"
 
-// Reads the last download in the file named in `path` (a zero-terminated
-// name in a 260-character buffer; trailing spaces are not part of the name)
-// into the series: the records after
-// the file's last count header, or the whole file when it has none. A
-// missing or unreadable file yields empty series.
+// Reads the file named in `path` (a zero-terminated name in a 260-character
+// buffer; trailing spaces are not part of the name): lists all its
+// downloads and reads the last into the series, which Read_download then
+// names. A missing or unreadable file yields empty series, no downloads and
+// Read_download 0.
 void ReadFileAndPlot(const char (&path)[kPathSize]);
 
-// As ReadFileAndPlot, but reads only the bytes from `answerStart` to the end
-// of the file: for the log file during a download, where the current
-// answer's place in the file is known and the file may hold megabytes of
-// earlier downloads. Within those bytes the last download counts, as above.
-// An `answerStart` at or past the end yields empty series (the path is still
-// taken); a negative one reads the whole file.
+// As ReadFileAndPlot, for the log file during a download, where the current
+// answer began at `answerStart` and the file may hold megabytes of earlier
+// downloads: the series come from the bytes from `answerStart` to the end
+// only, the last download among them as above. An `answerStart` at or past
+// the end yields empty series (the path is still taken); a negative one
+// reads the whole file.
+//
+// Read_file_downloads lists the whole file all the same: the downloads
+// before `answerStart` are listed at the first call for this path and
+// `answerStart`, and kept for the next calls with the same two, so a call
+// costs what the answer's bytes cost. The answer's bytes before its first
+// download (no header, no record) count to the download before it; an
+// answer holding records before any header is a download of its own.
+// Read_download is the last download, or 0 when the answer holds none yet.
 void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 
 // Reads download `number` (from 1) of Read_file_downloads, the downloads of
 // the file last read, into the series, and makes it Read_download. Returns 0,
-// or -1 with nothing changed when there is no such download. The file is
-// read again: the chosen download is what the file holds now.
+// or -1 with nothing changed when there is no such download or the file no
+// longer reaches it. The file is read again from the download's start: the
+// chosen download is what the file holds there now, up to the next header or
+// the end, and its entry in Read_file_downloads is brought up to date.
 int ReadChosenDownload(int number);
 
 // Callback of the read-file button: asks for a ".txt" file and reads it.

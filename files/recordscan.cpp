@@ -15,11 +15,11 @@
 // the last record number read.
 //
 // Every download the analyser sends during a run is appended to the same log
-// file, so a file may hold hundreds of them and only the last one counts.
-// The passes therefore start at the last count header and see nothing
-// before it: the result is the last download as if it began the file,
-// however long the file has grown, and a download shorter than the one
-// before it keeps its unused slots empty.
+// file, so a file may hold hundreds of them. Each download is scanned on its
+// own, from its count header and seeing nothing before it or past its end:
+// the result is that download as if it began the file, however long the file
+// has grown, and a download shorter than the one before it keeps its unused
+// slots empty. The series show the last one unless another is chosen.
 #include "recordscan.h"
 
 #include "helpers.h"
@@ -36,7 +36,8 @@ constexpr long kBytesPerPass = 64;
 
 class Scanner {
 public:
-    Scanner(const char *bytes, long size) : bytes_(bytes), size_(size) {}
+    Scanner(const char *bytes, long size, DownloadScan &into)
+        : bytes_(bytes), size_(size), into_(into) {}
 
     void run() {
         const long passes = size_ / kBytesPerPass;
@@ -113,26 +114,26 @@ private:
     void store(Scan scan, long m) {
         const int n = slot();
         switch (scan) {
-        case kCount: {
-            const int count = digits3(m + 3);
-            No_Size = count > kMaxRecords ? kMaxRecords : count;
+        case kCount:
+            into_.announced = CountAt(bytes_, size_, m);
             break;
-        }
         case kRecord:
             record_ = digits3(m + 2);
+            if (slot() >= 0)
+                into_.found[slot()] = true;
             break;
         case kDate:
             if (n >= 0) {
-                Year_file_ARRAY[n] = C2DecConverter(at(m + 3), at(m + 4), at(m + 5), at(m + 6));
-                Month_file_ARRAY[n] = digits2(m + 8);
-                Day_file_ARRAY[n] = digits2(m + 11);
+                into_.year[n] = C2DecConverter(at(m + 3), at(m + 4), at(m + 5), at(m + 6));
+                into_.month[n] = digits2(m + 8);
+                into_.day[n] = digits2(m + 11);
             }
             break;
         case kTime:
             if (n >= 0) {
-                Hour_file_ARRAY[n] = digits2(m + 3);
-                Min_file_ARRAY[n] = digits2(m + 6);
-                Sec_file_ARRAY[n] = digits2(m + 9);
+                into_.hour[n] = digits2(m + 3);
+                into_.minute[n] = digits2(m + 6);
+                into_.second[n] = digits2(m + 9);
             }
             break;
         case kValue:
@@ -140,7 +141,7 @@ private:
             break;
         default:
             if (n >= 0)
-                Bean_file_ARRAY[n] = matches(m, "Who") ? 'W' : matches(m, "Gro") ? 'G' : 'N';
+                into_.form[n] = matches(m, "Who") ? 'W' : matches(m, "Gro") ? 'G' : 'N';
             break;
         }
     }
@@ -155,7 +156,7 @@ private:
         else if (at(m + 6) == '.')
             value = C2DecConverter(at(m + 3), at(m + 4), at(m + 5), at(m + 7));
         if (n >= 0 && value >= 0)
-            T10CORVAN_file_ARRAY[n] = value;
+            into_.tenths[n] = value;
     }
 
     struct Search {
@@ -165,24 +166,34 @@ private:
 
     const char *bytes_;
     long size_;
+    DownloadScan &into_;
     long resume_ = 0;
     int record_ = 0;
     Search searches_[kScans];
 };
 
-void clearSeries() {
-    std::memset(Year_file_ARRAY, 0, sizeof Year_file_ARRAY);
-    std::memset(Month_file_ARRAY, 0, sizeof Month_file_ARRAY);
-    std::memset(Day_file_ARRAY, 0, sizeof Day_file_ARRAY);
-    std::memset(Hour_file_ARRAY, 0, sizeof Hour_file_ARRAY);
-    std::memset(Min_file_ARRAY, 0, sizeof Min_file_ARRAY);
-    std::memset(Sec_file_ARRAY, 0, sizeof Sec_file_ARRAY);
-    std::memset(T10CORVAN_file_ARRAY, 0, sizeof T10CORVAN_file_ARRAY);
-    std::memset(Bean_file_ARRAY, 0, sizeof Bean_file_ARRAY);
-    No_Size = 0;
+} // namespace
+
+long NextCountMarker(const char *bytes, long size, long from) {
+    if (bytes == nullptr || from < 0 || from >= size)
+        return -1;
+    const std::string_view all(bytes, static_cast<std::size_t>(size));
+    const std::size_t marker = all.find("ta:", static_cast<std::size_t>(from));
+    return marker == std::string_view::npos ? -1 : static_cast<long>(marker);
 }
 
-} // namespace
+int CountAt(const char *bytes, long size, long marker) {
+    const auto at = [&](long i) { return i >= 0 && i < size ? bytes[i] : '\0'; };
+    return C2DecConverter('\0', at(marker + 3), at(marker + 4), at(marker + 5));
+}
+
+long DownloadStartAt(const char *bytes, long marker) {
+    // The analyser writes the header as "Data:"; its "Da" belongs to the
+    // download and counts towards its passes, as at the start of a file.
+    if (marker >= 2 && bytes[marker - 2] == 'D' && bytes[marker - 1] == 'a')
+        return marker - 2;
+    return marker;
+}
 
 long LastDownloadStart(const char *bytes, long size) {
     if (bytes == nullptr || size <= 0)
@@ -193,17 +204,31 @@ long LastDownloadStart(const char *bytes, long size) {
     const std::size_t marker = all.rfind("ta:");
     if (marker == std::string_view::npos)
         return 0;
-    // The analyser writes the header as "Data:"; its "Da" belongs to the
-    // download and counts towards its passes, as at the start of a file.
-    if (marker >= 2 && all.compare(marker - 2, 2, "Da") == 0)
-        return static_cast<long>(marker - 2);
-    return static_cast<long>(marker);
+    return DownloadStartAt(bytes, static_cast<long>(marker));
+}
+
+void ScanDownload(const char *bytes, long size, DownloadScan &scan) {
+    std::memset(&scan, 0, sizeof scan);
+    if (bytes != nullptr && size > 0)
+        Scanner(bytes, size, scan).run();
+}
+
+void PutInSeries(const DownloadScan &scan) {
+    std::memcpy(Year_file_ARRAY, scan.year, sizeof Year_file_ARRAY);
+    std::memcpy(Month_file_ARRAY, scan.month, sizeof Month_file_ARRAY);
+    std::memcpy(Day_file_ARRAY, scan.day, sizeof Day_file_ARRAY);
+    std::memcpy(Hour_file_ARRAY, scan.hour, sizeof Hour_file_ARRAY);
+    std::memcpy(Min_file_ARRAY, scan.minute, sizeof Min_file_ARRAY);
+    std::memcpy(Sec_file_ARRAY, scan.second, sizeof Sec_file_ARRAY);
+    std::memcpy(T10CORVAN_file_ARRAY, scan.tenths, sizeof T10CORVAN_file_ARRAY);
+    std::memcpy(Bean_file_ARRAY, scan.form, sizeof Bean_file_ARRAY);
+    No_Size = scan.announced > kMaxRecords ? kMaxRecords : scan.announced;
 }
 
 void ScanMeasurement(const char *bytes, long size) {
-    clearSeries();
-    if (bytes == nullptr || size <= 0)
-        return;
+    // Static for its size: a scan is a few kilobytes.
+    static DownloadScan scan;
     const long start = LastDownloadStart(bytes, size);
-    Scanner(bytes + start, size - start).run();
+    ScanDownload(bytes == nullptr ? nullptr : bytes + start, size - start, scan);
+    PutInSeries(scan);
 }
