@@ -8,6 +8,7 @@
 #include "testing.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -47,6 +48,17 @@ int PressControlForTesting(int panel, int control) {
     return 0;
 }
 
+int ChooseListItemForTesting(int panel, int control, int index) {
+    auto *list = qobject_cast<QComboBox *>(controlWidget(panel, control));
+    if (list == nullptr)
+        return KESTO_ERR_BAD_CONTROL;
+    if (!list->isEnabled() || list->isHidden() || index < 0 || index >= list->count())
+        return KESTO_ERR_WRONG_KIND;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    return 0;
+}
+
 int ClosePanelWindowForTesting(int panel) {
     QWidget *window = panelWindow(panel);
     if (window == nullptr)
@@ -70,6 +82,8 @@ std::string ControlTextForTesting(int panel, int control) {
     QString text;
     if (auto *label = qobject_cast<QLabel *>(widget))
         text = label->text();
+    else if (auto *list = qobject_cast<QComboBox *>(widget))
+        text = list->currentText();
     else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         text = edit->text();
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))

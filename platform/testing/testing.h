@@ -14,6 +14,9 @@
 // Presses a button as the operator would (through the callback gate); returns
 // a negative code when the control is not an enabled, visible button.
 int PressControlForTesting(int panel, int control);
+// Chooses item `index` (from 0) of a list as the operator would; a negative
+// code when the control is not an enabled, visible list with that item.
+int ChooseListItemForTesting(int panel, int control, int index);
 // Asks the panel's window to close, as its close box does.
 int ClosePanelWindowForTesting(int panel);
 // Runs the event loop (timer ticks included) until `done` holds or
