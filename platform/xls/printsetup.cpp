@@ -12,7 +12,9 @@ constexpr std::uint16_t kPortrait = 0x0002;
 // detail, as Excel writes it; 0x0100 makes the fit-to-page counts apply.
 constexpr std::uint16_t kSheetOptions = 0x04C1;
 constexpr std::uint16_t kFitToPage = 0x0100;
-constexpr double kHeaderMarginInches = 0.3;
+// Header and footer lines half an inch from the paper's edge, as Excel 97
+// sets them; Gnumeric prints no footer at all nearer than that.
+constexpr double kHeaderMarginInches = 0.5;
 
 constexpr std::uint16_t kBuiltInName = 0x0020;
 constexpr std::uint8_t kPrintTitlesCode = 0x07;

@@ -3,7 +3,6 @@
 #include "biffrecords.h"
 #include "utf8.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>

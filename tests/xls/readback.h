@@ -18,6 +18,10 @@ struct FreexlBook {
     unsigned rows = 0;
     unsigned columns = 0;
     std::map<std::pair<int, int>, xls::Cell> cells; // the cells that are not empty
+    // libfreexl's type of each of them: FREEXL_CELL_INT, _DOUBLE, _TEXT,
+    // _SST_TEXT, _DATE, _DATETIME or _TIME. Dates and times come back as
+    // texts in `cells` ("2021-05-13", "14:03:00").
+    std::map<std::pair<int, int>, unsigned char> types;
 };
 FreexlBook readWithFreexl(const std::string &path);
 
@@ -27,6 +31,61 @@ std::string checkCellsWithXlrd(const std::string &path, const xls::Sheet &expect
 // "" when xlrd's compound file reader finds `stream` as the "Workbook" stream
 // of `path`, with no warning.
 std::string checkStreamWithXlrd(const std::string &path, const std::vector<std::uint8_t> &stream);
+
+// What xlrd, with formatting_info, found in a workbook's first sheet.
+enum class ReadKind {
+    Number,
+    Date, // a number shown with a date or time format
+    Text,
+    Blank, // empty, but with a style of its own
+    Other, // a Boolean or an error
+};
+struct ReadCell {
+    ReadKind kind = ReadKind::Other;
+    double number = 0; // Number and Date
+    std::string text;  // Text
+    std::string numberFormat;
+    bool bold = false;
+    bool boxed = false; // thin black lines on all four sides
+};
+struct XlrdBook {
+    std::string error;                 // "" when xlrd ran; else what went wrong
+    std::vector<std::string> warnings; // what xlrd logged while reading
+    std::string sheetName;
+    int rows = 0;
+    int columns = 0;
+    std::map<std::pair<int, int>, ReadCell> cells; // every cell that is not empty
+    std::map<int, int> widths;                     // column -> width, for the columns given one
+    int frozenRows = 0;
+    // Each name, built-in ones as "Print_Titles" and the like: the sheet it
+    // belongs to (from 0; -1 for the whole workbook) and the area it refers
+    // to (all -1 when it is not one area).
+    std::map<std::string, std::pair<int, xls::Area>> names;
+};
+XlrdBook readWithXlrd(const std::string &path);
+
+// Whether `program` can be run (looked up on PATH).
+bool isInstalled(const std::string &program);
+
+// `path` converted by Gnumeric's ssconvert. `warnings` is what it printed on
+// stderr ("" for a sound file: a damaged one gets "File is most likely
+// corrupted" and the like); `error` is set when it did not convert at all.
+struct GnumericCsv {
+    std::string error;
+    std::string warnings;
+    std::vector<std::vector<std::string>> rows; // the CSV's fields, as shown
+};
+GnumericCsv convertToCsvWithGnumeric(const std::string &path);
+
+// `path` printed to PDF by ssconvert, then read with poppler's pdfinfo and
+// pdftotext.
+struct PrintedBook {
+    std::string error;
+    std::string warnings;
+    std::vector<std::string> pages; // each page's text, in its layout
+    bool landscape = false;         // pages wider than tall
+};
+PrintedBook printWithGnumeric(const std::string &path);
 
 void writeBytes(const std::string &path, const std::vector<std::uint8_t> &bytes);
 std::vector<std::uint8_t> readBytes(const std::string &path);

@@ -32,6 +32,57 @@ xls::Sheet cuppingSheet(int records) {
     return sheet;
 }
 
+namespace {
+
+constexpr int kFirstScore = 5, kLastScore = 17, kTotal = 21;
+
+xls::Cell recordCell(int row, int column, int n) {
+    const xls::Style boxed{.boxed = true};
+    switch (column) {
+    case 0:
+        return xls::numberCell(row, column, n + 1, {.numberFormat = "0", .boxed = true});
+    case 1: // 2021-05-13
+        return xls::numberCell(row, column, 44329, {.numberFormat = kDateFormat, .boxed = true});
+    case 2: // 14:mm:ss, one second per record
+        return xls::numberCell(row, column, (14 * 3600 + n) / 86400.0,
+                               {.numberFormat = kTimeFormat, .boxed = true});
+    case 3:
+        return xls::numberCell(row, column, 40 + n % 600 / 10.0,
+                               {.numberFormat = "0.0", .boxed = true});
+    case 4:
+        return xls::textCell(row, column, n % 3 == 0 ? "WHOLE BEAN" : "GROUND", boxed);
+    case kTotal:
+        return xls::sumCell(row, column, {row, row, kFirstScore, kLastScore}, 0,
+                            {.numberFormat = "0.00;-0.00;", .boxed = true});
+    default:
+        return xls::textCell(row, column, "",
+                             column <= kLastScore ? xls::Style{"0.00", false, true} : boxed);
+    }
+}
+
+} // namespace
+
+xls::Sheet styledCuppingSheet(int records) {
+    xls::Sheet sheet{"05-13-2021", {}};
+    for (int column = 0; column < 22; ++column) {
+        sheet.cells.push_back(
+            xls::textCell(0, column, kHeaderLabels[column], {.bold = true, .boxed = true}));
+        const int characters = static_cast<int>(std::string(kHeaderLabels[column]).size());
+        sheet.widths.push_back({column, column, (characters + 2) * 256});
+    }
+    for (int n = 0; n < records; ++n) {
+        for (int column = 0; column < 22; ++column)
+            sheet.cells.push_back(recordCell(n + 1, column, n));
+    }
+    sheet.frozenRows = 1;
+    sheet.page = {.landscape = true,
+                  .fitToWidth = true,
+                  .repeatedRows = 1,
+                  .header = "&A",
+                  .footer = "Page &P of &N"};
+    return sheet;
+}
+
 std::string longPath(int characters) {
     std::string path = "/home/müller/Röstprotokolle/Проба/kaffe-smørrebrød";
     std::size_t units = xls::utf8ToUtf16(path).size();

@@ -33,6 +33,22 @@ xls::Sheet withCell(xls::Cell cell) {
     return {"Sheet1", {std::move(cell)}};
 }
 
+xls::Sheet withWidth(xls::ColumnWidth width) {
+    return {"Sheet1", {}, {width}};
+}
+// A sheet changed by `change`.
+template <typename Change> xls::Sheet changed(Change change) {
+    xls::Sheet sheet{"Sheet1", {xls::numberCell(0, 0, 1)}};
+    change(sheet);
+    return sheet;
+}
+xls::Sheet withStyles(int count) {
+    xls::Sheet sheet{"Sheet1", {}};
+    for (int i = 0; i < count; ++i)
+        sheet.cells.push_back(xls::numberCell(i, 0, i, {"0 \"" + std::to_string(i) + "\""}));
+    return sheet;
+}
+
 std::vector<std::string> folderContents(const std::string &folder) {
     std::vector<std::string> names;
     for (const auto &entry : fs::directory_iterator(folder))
@@ -67,6 +83,33 @@ TEST(SheetProblem, RefusesWhatNoSpreadsheetProgramCouldOpen) {
         {"not a number", withCell(xls::numberCell(0, 0, nan)), "not finite"},
         {"infinity", withCell(xls::numberCell(0, 0, -infinity)), "not finite"},
         {"text of 32768", withCell(xls::textCell(0, 0, repeat("x", 32768))), "longer than 32767"},
+        {"sum past the last row", withCell(xls::sumCell(0, 0, {0, 65536, 0, 0}, 0)), "outside"},
+        {"sum before column A", withCell(xls::sumCell(0, 0, {0, 0, -1, 0}, 0)), "outside"},
+        {"sum past column IV", withCell(xls::sumCell(0, 0, {0, 0, 0, 256}, 0)), "outside"},
+        {"sum of reversed rows", withCell(xls::sumCell(0, 0, {3, 2, 0, 0}, 0)), "ends before"},
+        {"sum of reversed columns", withCell(xls::sumCell(0, 0, {0, 0, 4, 1}, 0)), "ends before"},
+        {"sum with a cached infinity", withCell(xls::sumCell(0, 0, {1, 1, 0, 0}, infinity)),
+         "not finite"},
+        {"text with a sum", withCell({0, 0, true, 0, "x", {}, xls::Area{1, 1, 0, 0}}),
+         "both a text and a formula"},
+        {"number format of 256", withCell(xls::numberCell(0, 0, 1, {repeat("0", 256)})),
+         "number format"},
+        {"4001 styles", withStyles(4001), "more than 4000 distinct styles"},
+        {"width of column 257", withWidth({0, 256, 300}), "outside"},
+        {"width before column A", withWidth({-1, 0, 300}), "outside"},
+        {"width of reversed columns", withWidth({5, 4, 300}), "end before"},
+        {"negative width", withWidth({0, 0, -1}), "out of the range"},
+        {"width of 65536", withWidth({0, 0, 65536}), "out of the range"},
+        {"negative frozen rows", changed([](auto &s) { s.frozenRows = -1; }), "frozen row"},
+        {"65536 frozen rows", changed([](auto &s) { s.frozenRows = 65536; }), "frozen row"},
+        {"negative repeated rows", changed([](auto &s) { s.page.repeatedRows = -1; }),
+         "repeated row"},
+        {"65536 repeated rows", changed([](auto &s) { s.page.repeatedRows = 65536; }),
+         "repeated row"},
+        {"header of 256", changed([](auto &s) { s.page.header = repeat("ж", 256); }),
+         "header is longer"},
+        {"footer of 256", changed([](auto &s) { s.page.footer = repeat("&P", 128); }),
+         "footer is longer"},
     };
     for (const Refusal &refusal : refusals) {
         SCOPED_TRACE(refusal.label);
@@ -76,6 +119,7 @@ TEST(SheetProblem, RefusesWhatNoSpreadsheetProgramCouldOpen) {
     }
 }
 
+// The limits themselves make files that the strictest reader opens.
 TEST(SheetProblem, AcceptsTheLimitsThemselves) {
     const xls::Sheet accepted[] = {
         named(repeat("a", 31)),
@@ -84,9 +128,26 @@ TEST(SheetProblem, AcceptsTheLimitsThemselves) {
         named("Röst (1) - it's #2!"),
         withCell(xls::numberCell(65535, 255, 1)),
         withCell(xls::textCell(0, 0, repeat("ж", 32767))),
+        withCell(xls::sumCell(0, 0, {0, 65535, 0, 255}, 1e300)),
+        withCell(xls::numberCell(0, 0, 1, {repeat("ж", 255)})),
+        withCell(xls::textCell(0, 0, "", {"", true, true})),
+        withStyles(4000),
+        withWidth({255, 255, 65535}),
+        withWidth({0, 255, 0}),
+        changed([](auto &s) { s.frozenRows = 65535; }),
+        changed([](auto &s) { s.page.repeatedRows = 65535; }),
+        changed([](auto &s) { s.page.header = repeat("ж", 255); }),
+        changed([](auto &s) { s.page.footer = repeat("\xF0\x9F\xAB\x98", 127) + "a"; }),
     };
-    for (const xls::Sheet &sheet : accepted)
-        EXPECT_EQ(xls::sheetProblem(sheet), "") << sheet.name;
+    TempFolder folder;
+    for (const xls::Sheet &sheet : accepted) {
+        SCOPED_TRACE(sheet.name);
+        ASSERT_EQ(xls::sheetProblem(sheet), "");
+        writeBytes(folder.file("limit.xls"), xls::buildWorkbook(sheet));
+        const XlrdBook book = readWithXlrd(folder.file("limit.xls"));
+        EXPECT_EQ(book.error, "");
+        EXPECT_EQ(book.warnings, std::vector<std::string>{});
+    }
 }
 
 TEST(BuildWorkbook, RefusesAWorkbookTooLargeForTheContainer) {

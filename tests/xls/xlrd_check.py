@@ -4,6 +4,7 @@ compares it with what the writer was given.
 
   xlrd_check.py cells  BOOK.xls EXPECTED.json  # {"name": ..., "cells": [[row, column, value], ...]}
   xlrd_check.py stream BOOK.xls EXPECTED.bin   # the bytes of the "Workbook" stream
+  xlrd_check.py read   BOOK.xls                 # prints what it found, with formatting
 
 Prints every difference, and every warning xlrd logged, and exits 1 if there
 was any; a file that opens only with warnings is not good enough.
@@ -60,7 +61,62 @@ def check_stream(book_path, expected_path):
     return problems + log.getvalue().splitlines()
 
 
+KINDS = {xlrd.XL_CELL_NUMBER: "number", xlrd.XL_CELL_DATE: "date", xlrd.XL_CELL_TEXT: "text",
+         xlrd.XL_CELL_BLANK: "blank"}
+
+
+def escaped(value):
+    text = value if isinstance(value, str) else repr(float(value))
+    return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+
+
+def is_boxed(border):
+    sides = [(border.left_line_style, border.left_colour_index),
+             (border.right_line_style, border.right_colour_index),
+             (border.top_line_style, border.top_colour_index),
+             (border.bottom_line_style, border.bottom_colour_index)]
+    return all(side == (1, 8) for side in sides)
+
+
+def read_book(book_path):
+    """One line per fact, fields separated by tabs, texts escaped:
+    sheet NAME ROWS COLUMNS / frozen ROWS / width COLUMN WIDTH /
+    cell ROW COLUMN KIND FORMAT BOLD BOXED VALUE /
+    name NAME SHEET FIRST_ROW LAST_ROW FIRST_COLUMN LAST_COLUMN / warning TEXT"""
+    log = io.StringIO()
+    # Ragged rows: a cell at the far corner of a sheet must not make xlrd
+    # fill in all 65536 x 256 cells.
+    book = xlrd.open_workbook(book_path, logfile=log, formatting_info=True, ragged_rows=True)
+    sheet = book.sheet_by_index(0)
+    lines = [["sheet", escaped(sheet.name), sheet.nrows, sheet.ncols]]
+    lines.append(["frozen", sheet.horz_split_pos if sheet.panes_are_frozen else 0])
+    for column, info in sorted(sheet.colinfo_map.items()):
+        lines.append(["width", column, info.width])
+    for r in range(sheet.nrows):
+        for c in range(sheet.row_len(r)):
+            cell = sheet.cell(r, c)
+            if cell.ctype == xlrd.XL_CELL_EMPTY:
+                continue
+            xf = book.xf_list[cell.xf_index]
+            lines.append(["cell", r, c, KINDS.get(cell.ctype, "other"),
+                          escaped(book.format_map[xf.format_key].format_str),
+                          int(book.font_list[xf.font_index].bold), int(is_boxed(xf.border)),
+                          escaped(cell.value)])
+    for name in book.name_obj_list:
+        area = [-1, -1, -1, -1]
+        if name.result is not None and name.result.kind == xlrd.oREF:
+            _, _, rlo, rhi, clo, chi = name.result.value[0].coords
+            area = [rlo, rhi - 1, clo, chi - 1]
+        lines.append(["name", escaped(name.name), name.scope] + area)
+    lines += [["warning", escaped(line)] for line in log.getvalue().splitlines()]
+    for line in lines:
+        print("\t".join(str(field) for field in line))
+    return 0
+
+
 def main():
+    if sys.argv[1] == "read":
+        return read_book(sys.argv[2])
     mode, book_path, expected_path = sys.argv[1:4]
     check = {"cells": check_cells, "stream": check_stream}[mode]
     problems = check(book_path, expected_path)
