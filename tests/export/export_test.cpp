@@ -27,8 +27,11 @@ const char *const kHeader[] = {
     "Aftertaste", "Acidity",   "Body",        "Uniformity",     "Balance",           "Clean Up",
     "Sweetness",  "Overall",   "Total Score", "Cupper"};
 
+// One record's row as the sheet shows it. `stamped` rows hold a real date
+// and time, stored as date and time cells; the others keep the texts read.
 struct Row {
     std::string date, time, value, form;
+    bool stamped = true;
 };
 
 // A log file holding `rows` as the analyser sends them, announcing `count`.
@@ -46,19 +49,12 @@ std::string logFile(const std::vector<std::string> &records, int count) {
     return bytes + std::string(64, ' ');
 }
 
-xls::Sheet expectedSheet(const std::string &name, const std::vector<Row> &rows) {
-    xls::Sheet sheet{name, {}};
-    for (int column = 0; column < 22; ++column)
-        sheet.cells.push_back({0, column, true, 0, kHeader[column]});
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        const int row = static_cast<int>(n) + 1;
-        sheet.cells.push_back({row, 0, false, static_cast<double>(n + 1), ""});
-        sheet.cells.push_back({row, 1, true, 0, rows[n].date});
-        sheet.cells.push_back({row, 2, true, 0, rows[n].time});
-        sheet.cells.push_back({row, 3, true, 0, rows[n].value});
-        sheet.cells.push_back({row, 4, true, 0, rows[n].form});
-    }
-    return sheet;
+// Whether xlrd read `cell` as `kind` shown with `format`.
+::testing::AssertionResult isCell(const ReadCell &cell, ReadKind kind, const std::string &format) {
+    if (cell.kind == kind && cell.numberFormat == format)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "kind " << static_cast<int>(cell.kind) << ", format \""
+                                         << cell.numberFormat << '"';
 }
 
 class Export : public ProgramTest {
@@ -72,18 +68,46 @@ protected:
         ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
     }
 
-    void expectWorkbook(const std::string &path, const xls::Sheet &expected) {
-        EXPECT_EQ(checkCellsWithXlrd(path, expected), "");
-        const FreexlBook book = readWithFreexl(path);
+    // The workbook as xlrd reads it and as Gnumeric shows it: the headings,
+    // then per record its number, date, time and value as such, its form as
+    // text, and a total that is empty until scores are typed.
+    void expectWorkbook(const std::string &path, const std::string &sheetName,
+                        const std::vector<Row> &rows) {
+        const XlrdBook book = readWithXlrd(path);
         ASSERT_EQ(book.error, "");
-        EXPECT_EQ(book.sheetName, expected.name);
-        EXPECT_EQ(book.cells.size(), expected.cells.size());
-        for (const xls::Cell &cell : expected.cells) {
-            const auto found = book.cells.find({cell.row, cell.column});
-            ASSERT_NE(found, book.cells.end()) << cell.row << "," << cell.column;
-            EXPECT_EQ(found->second.isText, cell.isText);
-            EXPECT_EQ(found->second.text, cell.text);
-            EXPECT_EQ(found->second.number, cell.number);
+        EXPECT_TRUE(book.warnings.empty()) << book.warnings.front();
+        EXPECT_EQ(book.sheetName, sheetName);
+        EXPECT_EQ(book.rows, static_cast<int>(rows.size()) + 1);
+        for (int column = 0; column < 22; ++column)
+            EXPECT_EQ(book.cells.at({0, column}).text, kHeader[column]);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            SCOPED_TRACE("record " + std::to_string(n + 1));
+            const int row = static_cast<int>(n) + 1;
+            const ReadKind stamp = rows[n].stamped ? ReadKind::Date : ReadKind::Text;
+            EXPECT_TRUE(isCell(book.cells.at({row, 0}), ReadKind::Number, "General"));
+            EXPECT_EQ(book.cells.at({row, 0}).number, row);
+            EXPECT_TRUE(isCell(book.cells.at({row, 1}), stamp, "yyyy-mm-dd"));
+            EXPECT_TRUE(isCell(book.cells.at({row, 2}), stamp, "hh:mm:ss"));
+            EXPECT_TRUE(isCell(book.cells.at({row, 3}), ReadKind::Number, "0.0"));
+            EXPECT_TRUE(isCell(book.cells.at({row, 4}), ReadKind::Text, "General"));
+            EXPECT_EQ(book.cells.at({row, 4}).text, rows[n].form);
+        }
+        expectShownByGnumeric(path, rows);
+    }
+
+    void expectShownByGnumeric(const std::string &path, const std::vector<Row> &rows) {
+        if (!isInstalled("ssconvert"))
+            return; // xlrd above has read the cells; this shows how they look
+        const GnumericCsv csv = convertToCsvWithGnumeric(path, CsvValues::AsShown);
+        ASSERT_EQ(csv.error, "");
+        EXPECT_EQ(csv.warnings, "");
+        ASSERT_EQ(csv.rows.size(), rows.size() + 1);
+        for (std::size_t n = 0; n < rows.size(); ++n) {
+            const Row &r = rows[n];
+            std::vector<std::string> shown(22);
+            shown[0] = std::to_string(n + 1);
+            shown[1] = r.date, shown[2] = r.time, shown[3] = r.value, shown[4] = r.form;
+            EXPECT_EQ(csv.rows[n + 1], shown);
         }
     }
 
@@ -99,14 +123,16 @@ TEST_F(Export, ThreeRecordsWithTheSheetsTexts) {
     WriteWholeFile("05-13-2021.txt",
                    logFile({"Date:2026/01/02 Time:00:00:00 Colour on:0.5 Whole Bean",
                             "Date:2026/12/06 Time:09:05:03 Colour on:123.4 Ground",
-                            "Date:2026/12/06 Time:23:59:59 Colour on:999.9 No_form"},
-                           3));
+                            "Date:2026/12/06 Time:23:59:59 Colour on:999.9 No_form",
+                            "Date:2026/00/06 Time:25:00:00 Colour on:65.0 Ground"},
+                           4));
     SetCtrlVal(mainPanel, PANEL_MESSAGE, "100%");
     readAndExport("05-13-2021.txt   ");
-    expectWorkbook("05-13-2021.xls",
-                   expectedSheet("05-13-2021", {{"2026/1/2", "0:0:0", "0.5", "Whole Bean"},
-                                                {"2026/12/6", "9:5:3", "123.4", "Ground"},
-                                                {"2026/12/6", "23:59:59", "999.9", "N/A"}}));
+    expectWorkbook("05-13-2021.xls", "05-13-2021",
+                   {{"2026-01-02", "00:00:00", "0.5", "Whole Bean"},
+                    {"2026-12-06", "09:05:03", "123.4", "Ground"},
+                    {"2026-12-06", "23:59:59", "999.9", "N/A"},
+                    {"2026/0/6", "25:0:0", "65.0", "Ground", false}});
     expectAllHandlesReleased();
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
     EXPECT_FALSE(dimmed(PANEL_COM_PORT));
@@ -123,19 +149,79 @@ TEST_F(Export, TwoHundredRecordsAndAnEmptyMeasurement) {
         std::snprintf(record, sizeof record, "Date:2026/12/06 Time:10:%02d:%02d Colour on:%s %s",
                       n / 60, n % 60, value, n % 2 ? "Ground" : "Whole Bean");
         records.push_back(record);
-        rows.push_back({"2026/12/6", "10:" + std::to_string(n / 60) + ":" + std::to_string(n % 60),
-                        value, n % 2 ? "Ground" : "Whole Bean"});
+        char time[16];
+        std::snprintf(time, sizeof time, "10:%02d:%02d", n / 60, n % 60);
+        rows.push_back({"2026-12-06", time, value, n % 2 ? "Ground" : "Whole Bean"});
     }
     WriteWholeFile("big_APP.txt", logFile(records, 200));
     std::filesystem::create_directory("Lab_APP");
     std::filesystem::rename("big_APP.txt", "Lab_APP/12-06-2026.txt");
     readAndExport(folder_.file("Lab_APP/12-06-2026.txt"));
-    expectWorkbook(folder_.file("Lab_APP/12-06-2026.xls"), expectedSheet("12-06-2026", rows));
+    expectWorkbook(folder_.file("Lab_APP/12-06-2026.xls"), "12-06-2026", rows);
 
     WriteWholeFile("empty.txt", logFile({}, 0));
     readAndExport("empty.txt");
-    expectWorkbook("empty.xls", expectedSheet("empty", {}));
+    expectWorkbook("empty.xls", "empty", {});
     expectAllHandlesReleased();
+}
+
+// What makes the sheet a form the cuppers can work in and print.
+TEST_F(Export, TheSheetIsAFormToFillInAndPrint) {
+    std::vector<std::string> records;
+    double readings = 0;
+    for (int n = 0; n < 150; ++n) {
+        char record[80];
+        const int tenths = 400 + n * 7 % 300;
+        std::snprintf(record, sizeof record, "Date:2026/12/06 Time:09:%02d:%02d Colour on:%d.%d %s",
+                      n / 60, n % 60, tenths / 10, tenths % 10, n % 3 ? "Ground" : "Whole Bean");
+        records.push_back(record);
+        readings += tenths / 10.0;
+    }
+    WriteWholeFile("12-06-2026.txt", logFile(records, 150));
+    readAndExport("12-06-2026.txt");
+    const XlrdBook book = readWithXlrd("12-06-2026.xls");
+    ASSERT_EQ(book.error, "");
+
+    double sum = 0;
+    for (int row = 1; row <= 150; ++row)
+        sum += book.cells.at({row, 3}).number;
+    EXPECT_NEAR(sum, readings, 1e-6) << "the value column adds up to the readings";
+    for (int column = 0; column < 22; ++column) {
+        SCOPED_TRACE(kHeader[column]);
+        const ReadCell &heading = book.cells.at({0, column});
+        EXPECT_TRUE(heading.bold && heading.boxed);
+        EXPECT_GE(book.widths.at(column), static_cast<int>(std::strlen(kHeader[column]) + 1) * 256);
+    }
+    EXPECT_GE(book.widths.at(1), 11 * 256) << "a date is ten characters";
+    EXPECT_EQ(book.frozenRows, 1);
+    const auto titles = book.names.find("Print_Titles");
+    ASSERT_NE(titles, book.names.end());
+    EXPECT_EQ(titles->second.second.firstRow, 0);
+    EXPECT_EQ(titles->second.second.lastRow, 0);
+
+    // Fragrance (H) to Overall (T) are boxes to fill in; Total Score (U)
+    // adds K to T and shows nothing while no score is given.
+    for (int row : {1, 150}) {
+        for (int column = 7; column <= 19; ++column)
+            EXPECT_TRUE(book.cells.at({row, column}).boxed) << row << "," << column;
+        EXPECT_TRUE(isCell(book.cells.at({row, 20}), ReadKind::Number, "0.00;-0.00;"));
+    }
+    EXPECT_EQ(book.cells.count({151, 7}), 0u) << "no boxes below the last record";
+
+    if (!isInstalled("ssconvert") || !isInstalled("pdftotext"))
+        GTEST_SKIP() << "printing needs Gnumeric's ssconvert and poppler-utils";
+    const PrintedBook printed = printWithGnumeric("12-06-2026.xls");
+    ASSERT_EQ(printed.error, "");
+    EXPECT_TRUE(printed.landscape);
+    ASSERT_GE(printed.pages.size(), 2u);
+    for (std::size_t page = 0; page < printed.pages.size(); ++page) {
+        const std::string footer = "12-06-2026, page " + std::to_string(page + 1) + " of " +
+                                   std::to_string(printed.pages.size());
+        EXPECT_NE(printed.pages[page].find(footer), std::string::npos) << printed.pages[page];
+        EXPECT_NE(printed.pages[page].find("2026-12-06"), std::string::npos)
+            << "no page of columns without their records";
+    }
+    EXPECT_NE(printed.pages[0].find("Cupper"), std::string::npos) << "one page wide";
 }
 
 TEST_F(Export, EveryExportStartsItsOwnApplication) {
@@ -169,8 +255,8 @@ TEST_F(Export, AnExistingWorkbookIsReplacedOnlyOnYes) {
         EXPECT_EQ(LastConfirmQuestionForTesting(),
                   "A workbook named 12-06-2026.xls already exists. Replace it?");
         if (a.replaced) {
-            expectWorkbook("12-06-2026.xls",
-                           expectedSheet("12-06-2026", {{"2026/12/6", "9:5:3", "65.3", "Ground"}}));
+            expectWorkbook("12-06-2026.xls", "12-06-2026",
+                           {{"2026-12-06", "09:05:03", "65.3", "Ground"}});
             EXPECT_EQ(text(PANEL_MESSAGE), "The cupping sheet was saved as 12-06-2026.xls.")
                 << "the earlier refusal is not left standing";
             EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
@@ -191,7 +277,7 @@ TEST_F(Export, AnExistingWorkbookIsReplacedOnlyOnYes) {
 // is not the file's ending; a file with no ending is refused outright.
 TEST_F(Export, TheLogsOwnEndingNamesTheWorkbook) {
     const std::string log = logFile({"Date:2026/12/06 Time:09:05:03 Colour on:65.3 Ground"}, 1);
-    const Row row{"2026/12/6", "9:5:3", "65.3", "Ground"};
+    const Row row{"2026-12-06", "09:05:03", "65.3", "Ground"};
     std::filesystem::create_directories("Lab_APP");
     std::filesystem::create_directories("old.txt.d");
     const struct {
@@ -207,7 +293,7 @@ TEST_F(Export, TheLogsOwnEndingNamesTheWorkbook) {
         SCOPED_TRACE(c.log);
         WriteWholeFile(c.log, log);
         readAndExport(c.log);
-        expectWorkbook(c.workbook, expectedSheet(c.sheet, {row}));
+        expectWorkbook(c.workbook, c.sheet, {row});
     }
     EXPECT_FALSE(std::filesystem::exists(".xls"));
     EXPECT_FALSE(std::filesystem::exists("old.xls"));

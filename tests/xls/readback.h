@@ -75,7 +75,12 @@ struct GnumericCsv {
     std::string warnings;
     std::vector<std::vector<std::string>> rows; // the CSV's fields, as shown
 };
-GnumericCsv convertToCsvWithGnumeric(const std::string &path);
+// The values as the cells store them (a date as the converter's default
+// date text, a number in full), or as the cells show them with their
+// number formats ("2026-12-06", "65.3", a zero total as nothing).
+enum class CsvValues { AsStored, AsShown };
+GnumericCsv convertToCsvWithGnumeric(const std::string &path,
+                                     CsvValues values = CsvValues::AsStored);
 
 // `path` printed to PDF by ssconvert, then read with poppler's pdfinfo and
 // pdftotext.

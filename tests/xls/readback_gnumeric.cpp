@@ -69,10 +69,13 @@ bool isInstalled(const std::string &program) {
     return runCommand("command -v " + quoted(program) + " >/dev/null 2>&1").status == 0;
 }
 
-GnumericCsv convertToCsvWithGnumeric(const std::string &path) {
+GnumericCsv convertToCsvWithGnumeric(const std::string &path, CsvValues values) {
     GnumericCsv csv;
     const std::string out = path + ".csv", errors = path + ".csv.stderr";
-    const CommandOutput run = runCommand("ssconvert -T Gnumeric_stf:stf_csv " + quoted(path) + " " +
+    const std::string exporter = values == CsvValues::AsShown
+                                     ? "-T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' "
+                                     : "-T Gnumeric_stf:stf_csv ";
+    const CommandOutput run = runCommand("ssconvert " + exporter + quoted(path) + " " +
                                          quoted(out) + " 2>" + quoted(errors));
     csv.warnings = fileText(errors);
     if (run.status != 0)
