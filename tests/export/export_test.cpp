@@ -53,8 +53,8 @@ std::string logFile(const std::vector<std::string> &records, int count) {
 ::testing::AssertionResult isCell(const ReadCell &cell, ReadKind kind, const std::string &format) {
     if (cell.kind == kind && cell.numberFormat == format)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "kind " << static_cast<int>(cell.kind) << ", format \""
-                                         << cell.numberFormat << '"';
+    return ::testing::AssertionFailure()
+           << "kind " << static_cast<int>(cell.kind) << ", format \"" << cell.numberFormat << '"';
 }
 
 class Export : public ProgramTest {

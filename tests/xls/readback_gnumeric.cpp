@@ -72,9 +72,10 @@ bool isInstalled(const std::string &program) {
 GnumericCsv convertToCsvWithGnumeric(const std::string &path, CsvValues values) {
     GnumericCsv csv;
     const std::string out = path + ".csv", errors = path + ".csv.stderr";
-    const std::string exporter = values == CsvValues::AsShown
-                                     ? "-T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' "
-                                     : "-T Gnumeric_stf:stf_csv ";
+    const std::string exporter =
+        values == CsvValues::AsShown
+            ? "-T Gnumeric_stf:stf_assistant -O 'format=preserve separator=,' "
+            : "-T Gnumeric_stf:stf_csv ";
     const CommandOutput run = runCommand("ssconvert " + exporter + quoted(path) + " " +
                                          quoted(out) + " 2>" + quoted(errors));
     csv.warnings = fileText(errors);

@@ -466,3 +466,107 @@ TEST_F(Spreadsheet, SavingOverAFileReplacesItWhole) {
 }
 
 } // namespace
+
+// --- How cells are shown -------------------------------------------------------
+
+namespace {
+
+CAObjHandle rangeAt(CAObjHandle worksheet, const char *address) {
+    CAObjHandle range = 0;
+    VARIANT holder = text(address);
+    EXPECT_EQ(Excel_WorksheetRange(worksheet, nullptr, holder, CA_DefaultValueVariant(), &range),
+              0);
+    CA_VariantClear(&holder);
+    return range;
+}
+
+} // namespace
+
+// Formats given to a range before its values are typed stay with the cells;
+// texts become what a spreadsheet makes of them; each sum adds its own row.
+TEST_F(Spreadsheet, FormatsStayWithTheCellsAndSumsAddTheirOwnRow) {
+    const CAObjHandle scores = rangeAt(objects_.worksheet, "B2:C3");
+    const CAObjHandle totals = rangeAt(objects_.worksheet, "D2:D3");
+    EXPECT_EQ(Excel_SetProperty(scores, nullptr, Excel_RangeNumberFormat, "0.0"), 0);
+    EXPECT_EQ(Excel_SetProperty(scores, nullptr, Excel_RangeBoxed, true), 0);
+    EXPECT_EQ(Excel_SetProperty(totals, nullptr, Excel_RangeFormula, "=sum(B2:C2)"), 0);
+    EXPECT_EQ(Excel_SetProperty(totals, nullptr, Excel_RangeColumnWidth, 12), 0);
+    EXPECT_EQ(setText(objects_.range, 2, 2, "7.5"), 0);
+    EXPECT_EQ(setText(objects_.range, 2, 3, "8.25"), 0);
+    EXPECT_EQ(setText(objects_.range, 3, 2, "not scored"), 0);
+    EXPECT_EQ(setText(objects_.range, 1, 1, "2026/12/6"), 0); // no format of its own
+    EXPECT_EQ(setText(objects_.range, 1, 2, "9:5:3"), 0);
+    CA_DiscardObjHandle(scores);
+    CA_DiscardObjHandle(totals);
+
+    const std::string path = folder_.file("formats.xls");
+    ASSERT_EQ(saveAs(objects_.workbook, path), 0);
+    const XlrdBook book = readWithXlrd(path);
+    ASSERT_EQ(book.error, "");
+    EXPECT_TRUE(book.warnings.empty());
+    const ReadCell &scored = book.cells.at({1, 1});
+    EXPECT_EQ(scored.kind, ReadKind::Number);
+    EXPECT_EQ(scored.number, 7.5);
+    EXPECT_EQ(scored.numberFormat, "0.0");
+    EXPECT_TRUE(scored.boxed);
+    EXPECT_EQ(book.cells.at({2, 1}).kind, ReadKind::Text);
+    EXPECT_EQ(book.cells.at({2, 2}).kind, ReadKind::Blank) << "a formatted empty cell stays";
+    EXPECT_EQ(book.cells.at({1, 3}).number, 15.75) << "row 2's sum, as written";
+    EXPECT_EQ(book.cells.at({2, 3}).number, 0) << "row 3's sum: a text counts as nothing";
+    EXPECT_EQ(book.widths.at(3), 12 * 256);
+    EXPECT_EQ(book.cells.at({0, 0}).kind, ReadKind::Date);
+    EXPECT_EQ(book.cells.at({0, 0}).numberFormat, "yyyy-mm-dd");
+    EXPECT_EQ(book.cells.at({0, 1}).numberFormat, "hh:mm:ss");
+}
+
+// Each property belongs to one kind of object and takes only sound values;
+// a refusal changes nothing.
+TEST_F(Spreadsheet, PropertiesTakeTheirOwnObjectAndSoundValuesOnly) {
+    const CAObjHandle range = rangeAt(objects_.worksheet, "A1:B2");
+    const CAObjHandle worksheet = objects_.worksheet;
+    const struct {
+        const char *label;
+        HRESULT status;
+        HRESULT expected;
+    } calls[] = {
+        {"bold on a worksheet", Excel_SetProperty(worksheet, nullptr, Excel_RangeFontBold, true),
+         KESTO_ERR_BAD_HANDLE},
+        {"landscape on a range", Excel_SetProperty(range, nullptr, Excel_PageLandscape, true),
+         KESTO_ERR_BAD_HANDLE},
+        {"frozen rows on a range", Excel_SetProperty(range, nullptr, Excel_WorksheetFrozenRows, 1),
+         KESTO_ERR_BAD_HANDLE},
+        {"a footer on a range", Excel_SetProperty(range, nullptr, Excel_PageCenterFooter, "&P"),
+         KESTO_ERR_BAD_HANDLE},
+        {"width 0", Excel_SetProperty(range, nullptr, Excel_RangeColumnWidth, 0), KESTO_ERR_ARG},
+        {"width 256", Excel_SetProperty(range, nullptr, Excel_RangeColumnWidth, 256),
+         KESTO_ERR_ARG},
+        {"frozen -1", Excel_SetProperty(worksheet, nullptr, Excel_WorksheetFrozenRows, -1),
+         KESTO_ERR_ARG},
+        {"another formula", Excel_SetProperty(range, nullptr, Excel_RangeFormula, "=AVERAGE(C1)"),
+         KESTO_ERR_ARG},
+        {"a sum past the sheet",
+         Excel_SetProperty(range, nullptr, Excel_RangeFormula, "=SUM(IV65536)"), KESTO_ERR_ARG},
+        {"no format", Excel_SetProperty(range, nullptr, Excel_RangeNumberFormat, ""),
+         KESTO_ERR_ARG},
+        {"title rows from row 2",
+         Excel_SetProperty(worksheet, nullptr, Excel_PagePrintTitleRows, "$2:$3"), KESTO_ERR_ARG},
+        {"a long footer",
+         Excel_SetProperty(worksheet, nullptr, Excel_PageCenterFooter,
+                           std::string(256, 'x').c_str()),
+         KESTO_ERR_ARG},
+        {"a Boolean width", Excel_SetProperty(range, nullptr, Excel_RangeColumnWidth, true),
+         KESTO_ERR_ARG},
+    };
+    for (const auto &call : calls)
+        EXPECT_EQ(call.status, call.expected) << call.label;
+    CA_DiscardObjHandle(range);
+
+    const std::string path = folder_.file("refused.xls");
+    ASSERT_EQ(saveAs(objects_.workbook, path), 0);
+    const XlrdBook book = readWithXlrd(path);
+    ASSERT_EQ(book.error, "");
+    EXPECT_TRUE(book.cells.empty()) << "nothing was formatted";
+    EXPECT_TRUE(book.widths.empty());
+    EXPECT_EQ(book.frozenRows, 0);
+    EXPECT_TRUE(book.names.empty());
+}
