@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core
-  libfreexl-dev python3 python3-xlrd gnumeric poppler-utils
+  libfreexl-dev python3 python3-xlrd gnumeric poppler-utils libreoffice-calc-nogui
   xvfb xdotool imagemagick xdg-utils time
   desktop-file-utils libglib2.0-bin
 )

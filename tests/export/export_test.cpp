@@ -111,6 +111,33 @@ protected:
         }
     }
 
+    // Landscape, one page wide (no page of columns without their records),
+    // the sheet's name and page number at the foot of every page and, where
+    // the program prints repeated rows (LibreOffice; Gnumeric does not),
+    // the headings on every page.
+    void expectPrintedAsAForm(const std::string &workbook) {
+        if (!isInstalled("pdftotext") || !isInstalled("ssconvert") || !isInstalled("libreoffice"))
+            GTEST_SKIP() << "printing needs poppler-utils, Gnumeric and LibreOffice";
+        for (const bool libreOffice : {false, true}) {
+            SCOPED_TRACE(libreOffice ? "LibreOffice" : "Gnumeric");
+            const PrintedBook printed =
+                libreOffice ? printWithLibreOffice(workbook) : printWithGnumeric(workbook);
+            ASSERT_EQ(printed.error, "");
+            EXPECT_TRUE(printed.landscape);
+            ASSERT_GE(printed.pages.size(), 2u);
+            for (std::size_t page = 0; page < printed.pages.size(); ++page) {
+                const std::string &text = printed.pages[page];
+                EXPECT_NE(text.find("12-06-2026, page " + std::to_string(page + 1) + " of " +
+                                    std::to_string(printed.pages.size())),
+                          std::string::npos)
+                    << text;
+                EXPECT_NE(text.find("2026-12-06"), std::string::npos) << text;
+                if (libreOffice || page == 0)
+                    EXPECT_NE(text.find("Total Score"), std::string::npos) << text;
+            }
+        }
+    }
+
     void expectAllHandlesReleased() {
         for (CAObjHandle handle : {EXCEL_App, EXCEL_Workbooks, EXCEL_Workbook, EXCEL_Sheets,
                                    EXCEL_Worksheet, EXCEL_Range})
@@ -208,20 +235,7 @@ TEST_F(Export, TheSheetIsAFormToFillInAndPrint) {
     }
     EXPECT_EQ(book.cells.count({151, 7}), 0u) << "no boxes below the last record";
 
-    if (!isInstalled("ssconvert") || !isInstalled("pdftotext"))
-        GTEST_SKIP() << "printing needs Gnumeric's ssconvert and poppler-utils";
-    const PrintedBook printed = printWithGnumeric("12-06-2026.xls");
-    ASSERT_EQ(printed.error, "");
-    EXPECT_TRUE(printed.landscape);
-    ASSERT_GE(printed.pages.size(), 2u);
-    for (std::size_t page = 0; page < printed.pages.size(); ++page) {
-        const std::string footer = "12-06-2026, page " + std::to_string(page + 1) + " of " +
-                                   std::to_string(printed.pages.size());
-        EXPECT_NE(printed.pages[page].find(footer), std::string::npos) << printed.pages[page];
-        EXPECT_NE(printed.pages[page].find("2026-12-06"), std::string::npos)
-            << "no page of columns without their records";
-    }
-    EXPECT_NE(printed.pages[0].find("Cupper"), std::string::npos) << "one page wide";
+    expectPrintedAsAForm("12-06-2026.xls");
 }
 
 TEST_F(Export, EveryExportStartsItsOwnApplication) {

@@ -91,6 +91,9 @@ struct PrintedBook {
     bool landscape = false;         // pages wider than tall
 };
 PrintedBook printWithGnumeric(const std::string &path);
+// The same through LibreOffice (headless), which, unlike Gnumeric, prints
+// the rows a sheet repeats on every page.
+PrintedBook printWithLibreOffice(const std::string &path);
 
 void writeBytes(const std::string &path, const std::vector<std::uint8_t> &bytes);
 std::vector<std::uint8_t> readBytes(const std::string &path);

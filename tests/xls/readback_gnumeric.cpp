@@ -1,9 +1,11 @@
-// Gnumeric's ssconvert and poppler's tools, for what the in-process readers
-// cannot show: formulas recalculated and the sheet as printed.
+// Gnumeric's ssconvert, LibreOffice and poppler's tools, for what the
+// in-process readers cannot show: formulas recalculated and the sheet as
+// printed.
 #include "readback.h"
 #include "run_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -85,16 +87,10 @@ GnumericCsv convertToCsvWithGnumeric(const std::string &path, CsvValues values) 
     return csv;
 }
 
-PrintedBook printWithGnumeric(const std::string &path) {
-    PrintedBook book;
-    const std::string pdf = path + ".pdf", errors = path + ".pdf.stderr";
-    const CommandOutput run =
-        runCommand("ssconvert " + quoted(path) + " " + quoted(pdf) + " 2>" + quoted(errors));
-    book.warnings = fileText(errors);
-    if (run.status != 0) {
-        book.error = "ssconvert failed with status " + std::to_string(run.status);
-        return book;
-    }
+namespace {
+
+// The pages of a printed `pdf`; `error` set when poppler could not read it.
+PrintedBook readPrinted(const std::string &pdf, PrintedBook book) {
     const CommandOutput info = runCommand("pdfinfo -f 1 -l 100000 " + quoted(pdf));
     const CommandOutput text = runCommand("pdftotext -layout " + quoted(pdf) + " -");
     if (info.status != 0 || text.status != 0) {
@@ -106,4 +102,38 @@ PrintedBook printWithGnumeric(const std::string &path) {
     for (std::string page; std::getline(pages, page, '\f');)
         book.pages.push_back(page);
     return book;
+}
+
+} // namespace
+
+PrintedBook printWithGnumeric(const std::string &path) {
+    PrintedBook book;
+    const std::string pdf = path + ".pdf", errors = path + ".pdf.stderr";
+    const CommandOutput run =
+        runCommand("ssconvert " + quoted(path) + " " + quoted(pdf) + " 2>" + quoted(errors));
+    book.warnings = fileText(errors);
+    if (run.status != 0) {
+        book.error = "ssconvert failed with status " + std::to_string(run.status);
+        return book;
+    }
+    return readPrinted(pdf, book);
+}
+
+PrintedBook printWithLibreOffice(const std::string &path) {
+    PrintedBook book;
+    const std::string folder = std::filesystem::absolute(path + ".lo").string();
+    // A profile of its own, so that no user's settings and no other
+    // instance running at the same time play a part.
+    const CommandOutput run =
+        runCommand("mkdir -p " + quoted(folder) + " && libreoffice -env:UserInstallation=file://" +
+                   folder + "/profile --headless --convert-to pdf --outdir " + quoted(folder) +
+                   " " + quoted(path) + " >/dev/null 2>" + quoted(folder + "/stderr"));
+    book.warnings = fileText(folder + "/stderr");
+    if (run.status != 0) {
+        book.error = "libreoffice failed with status " + std::to_string(run.status);
+        return book;
+    }
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find_last_of('.')) + ".pdf";
+    return readPrinted(folder + "/" + name, book);
 }
