@@ -113,3 +113,19 @@ void PanelMinimumSizeForTesting(int panel, int *width, int *height);
 // Paints the whole panel window off screen, as a repaint after a refresh
 // would; false when there is no such panel.
 bool PaintPanelForTesting(int panel);
+
+// --- Repaints ----------------------------------------------------------------
+// Delivers every repaint the windows have pending, as the event loop does
+// once a callback returns; returns the number of paint events delivered.
+int FlushRepaintsForTesting();
+// From now on notes the area that the painting surface of a control (the
+// chart, the cells of a table) repaints; starting again forgets earlier
+// repaints. Negative when the control is not there.
+int WatchRepaintsForTesting(int panel, int control);
+// What a watched control repainted since its watch started, in pixels, and
+// the pixels of its whole surface; both 0 when it is not watched.
+struct RepaintedArea {
+    long repainted;
+    long whole;
+};
+RepaintedArea RepaintedAreaForTesting(int panel, int control);
