@@ -48,7 +48,9 @@ struct RepaintShares {
 
 // One 200-record download arriving `bytesPerTick` bytes a tick; when it is
 // complete the next tick starts the same download again from its count
-// header, as the next MEASURE would, so about one tick in 67 rebuilds.
+// header, as the next MEASURE would, so about one tick in 67 rebuilds. At
+// 190 bytes a tick rather than three whole records, where a tick cuts the
+// last record drifts through all its fields.
 void BM_PaintedDownloadTick(benchmark::State &state) {
     const BenchFolder folder;
     const char *platform = LoadRealPanelOnDisplay();
@@ -85,6 +87,6 @@ void BM_PaintedDownloadTick(benchmark::State &state) {
         state.counters[kRepaintedNames[i]] = shares.share[i] / ticks;
     DiscardPanel(mainPanel);
 }
-BENCHMARK(BM_PaintedDownloadTick)->Arg(192)->Unit(benchmark::kMicrosecond)->Iterations(670);
+BENCHMARK(BM_PaintedDownloadTick)->Arg(190)->Unit(benchmark::kMicrosecond)->Iterations(670);
 
 } // namespace
