@@ -79,10 +79,13 @@ int FlushRepaintsForTesting() {
     }();
     const int before = counter->count;
     // Layouts and geometry first, then the update requests they and the
-    // refresh posted; a second round takes what painting itself posted.
-    for (int round = 0; round < 2; ++round) {
+    // refresh posted; painting may post more (a column fitted to the texts
+    // it painted), so rounds go on until one paints nothing.
+    for (int round = 0, painted = 1; round < 10 && painted > 0; ++round) {
+        const int start = counter->count;
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        painted = counter->count - start;
     }
     return counter->count - before;
 }

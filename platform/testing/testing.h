@@ -129,3 +129,18 @@ struct RepaintedArea {
     long whole;
 };
 RepaintedArea RepaintedAreaForTesting(int panel, int control);
+
+// --- Table changes -----------------------------------------------------------
+// What the model of a table told its view since the watch on it started:
+// rows inserted and removed, rows reported as changed (each row of a
+// changed range once per report) and resets. Starting again forgets what
+// was told before; negative when the control is not a table.
+struct TableChanges {
+    int inserted;
+    int removed;
+    int changed;
+    int resets;
+};
+int WatchTableChangesForTesting(int panel, int control);
+// All 0 when the table is not watched.
+TableChanges TableChangesForTesting(int panel, int control);
