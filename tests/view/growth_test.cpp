@@ -193,6 +193,32 @@ TEST_F(Growth, NewPointsRepaintOnlyTheirMarkersWhileTheAxesStay) {
     EXPECT_EQ(rescaled.repainted, rescaled.whole);
 }
 
+// The chart calls on their own: a series keeps the points asked for and
+// takes the new ones after them, and says how many it holds.
+TEST_F(Growth, ExtendPlotKeepsAHeadAndReplacesTheTail) {
+    const double x[] = {1, 2, 3};
+    const double y[] = {50, 60, 70};
+    const double moreX[] = {4, 5};
+    const double moreY[] = {65, 55};
+    ASSERT_EQ(PlotPoints(mainPanel, PANEL_CHART, x, y, 3, VAL_CROSS, 0x808080, "a"), 0);
+    ASSERT_EQ(PlotPoints(mainPanel, PANEL_CHART, x, y, 1, VAL_SOLID_SQUARE, 0xe07b00, "b"), 0);
+    ASSERT_EQ(ExtendPlot(mainPanel, PANEL_CHART, 1, 2, moreX, moreY, 2), 0);
+    int points = 0;
+    ASSERT_EQ(GetPlotPointCount(mainPanel, PANEL_CHART, 1, &points), 0);
+    EXPECT_EQ(points, 4);
+    ASSERT_EQ(GetPlotPointCount(mainPanel, PANEL_CHART, 2, &points), 0);
+    EXPECT_EQ(points, 1);
+    const std::vector<ChartSeriesContents> chart = ChartContentsForTesting(mainPanel, PANEL_CHART);
+    ASSERT_EQ(chart.size(), 2u);
+    EXPECT_EQ(chart[0].name, "a");
+    EXPECT_EQ(chart[0].x, (std::vector<double>{1, 2, 4, 5}));
+    EXPECT_EQ(chart[0].y, (std::vector<double>{50, 60, 65, 55}));
+    EXPECT_EQ(chart[1].x, std::vector<double>{1});
+    EXPECT_EQ(ExtendPlot(mainPanel, PANEL_CHART, 2, 2, moreX, moreY, 1), KESTO_ERR_ARG)
+        << "a series cannot keep more points than it has";
+    EXPECT_EQ(ExtendPlot(mainPanel, PANEL_CHART, 3, 0, moreX, moreY, 1), KESTO_ERR_ARG);
+}
+
 TEST_F(Growth, RowsAddedInViewRepaintFromTheFirstOfThemDown) {
     show("log.txt", download(4));
     FlushRepaintsForTesting();
