@@ -13,18 +13,6 @@ int findChart(int panel, int control, ChartWidget **chart) {
     return lookUpControlAs(panel, control, chartIn, chart);
 }
 
-} // namespace
-
-int ClearGraph(int panel, int control) {
-    ChartWidget *chart = nullptr;
-    if (const int status = findChart(panel, control, &chart); status < 0)
-        return status;
-    chart->clear();
-    return 0;
-}
-
-namespace {
-
 // The chart and series `series` (from 1) of it, or a negative code.
 int findSeries(int panel, int control, int series, ChartWidget **chart) {
     if (const int status = findChart(panel, control, chart); status < 0)
@@ -35,6 +23,14 @@ int findSeries(int panel, int control, int series, ChartWidget **chart) {
 }
 
 } // namespace
+
+int ClearGraph(int panel, int control) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findChart(panel, control, &chart); status < 0)
+        return status;
+    chart->clear();
+    return 0;
+}
 
 int GetPlotPointCount(int panel, int control, int series, int *points) {
     ChartWidget *chart = nullptr;
