@@ -59,8 +59,10 @@ void BenchFolder::empty() const {
         std::filesystem::remove_all(entry.path());
 }
 
-int LoadRealPanelOffscreen() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+namespace {
+
+int loadRealPanel(const char *platform) {
+    setenv("QT_QPA_PLATFORM", platform, 1);
     static char name[] = "kesto-bench";
     static char *argv[] = {name, nullptr};
     if (InitCVIRTE(nullptr, argv, nullptr) != 1)
@@ -71,4 +73,16 @@ int LoadRealPanelOffscreen() {
     if (mainPanel > 0)
         DisplayPanel(mainPanel);
     return mainPanel;
+}
+
+} // namespace
+
+int LoadRealPanelOffscreen() {
+    return loadRealPanel("offscreen");
+}
+
+const char *LoadRealPanelOnDisplay() {
+    const char *display = std::getenv("DISPLAY");
+    const char *platform = display != nullptr && *display != '\0' ? "xcb" : "offscreen";
+    return loadRealPanel(platform) > 0 ? platform : nullptr;
 }

@@ -40,3 +40,8 @@ private:
 // Starts the run-time offscreen and loads the real panel file; the handle
 // is also stored in mainPanel. Negative when either fails.
 int LoadRealPanelOffscreen();
+
+// As LoadRealPanelOffscreen, but in a real window on the X display that
+// DISPLAY names (Qt's "xcb" platform), offscreen when none is named. Returns
+// the platform used, or null when the panel could not be loaded.
+const char *LoadRealPanelOnDisplay();

@@ -5,9 +5,10 @@
 #   scripts/bench.sh
 #
 # The reader, the timer's tick, the export and the measurement view's refresh
-# (Google Benchmark), a whole download from the simulated analyser at 19200
-# baud (about 7 s a download), then start-up time and peak memory of the
-# program (bench/startup.sh).
+# (Google Benchmark), a download tick with the panel painted in a real window
+# on a virtual X display (Google Benchmark under bench/on_xvfb.sh), a whole
+# download from the simulated analyser at 19200 baud (about 7 s a download),
+# then start-up time and peak memory of the program (bench/startup.sh).
 # Figures depend on the machine: compare runs on the same one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,11 +22,13 @@ bash scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTO_BUILD_BENCH=ON \
   -DKESTO_BUILD_TESTS=ON -DKESTO_SANITIZE=OFF
 cmake --build "$build" --parallel "$(nproc)" --target kesto kesto-analyser-sim bench_download \
-  "${google_benchmarks[@]/#/bench_}"
+  bench_paintedtick "${google_benchmarks[@]/#/bench_}"
 
 for name in "${google_benchmarks[@]}"; do
   "$build/bench/bench_$name" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
+bash bench/on_xvfb.sh "$build/bench/bench_paintedtick" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true
 echo
 "$build/bench/bench_download" 3
 echo

@@ -2,12 +2,15 @@
 
 #include "downloadchoice.h"
 #include "programstate.h"
+#include "recordchart.h"
 #include "recordtext.h"
 #include "statistics.h"
 
 #include "format.h"
 #include "panel.h"
 #include "panel_ids.h"
+
+#include <cstring>
 
 namespace {
 
@@ -75,54 +78,87 @@ const char *statisticsCell(int row, int column) {
     }
 }
 
-void showRecords() {
-    recordRows = 0;
-    for (int n = 0; n < kMaxRecords; ++n)
-        if (SlotFilled(n))
-            recordSlot[recordRows++] = n;
-    SetTableCellSource(mainPanel, PANEL_RECORDS, recordCell);
-    SetTableRowCount(mainPanel, PANEL_RECORDS, recordRows);
-}
-
-void showStatistics() {
-    ComputeColourStatistics(shownStatistics);
-    SetTableCellSource(mainPanel, PANEL_STATISTICS, statisticsCell);
-    SetTableRowCount(mainPanel, PANEL_STATISTICS, kStatisticsGroups);
-}
-
-// Each form has its marker as well as its colour, so the two stay apart
-// for an operator who does not see the colours.
-struct PointKind {
+// What a row showed at the last refresh: its slot and every field the
+// table or the chart takes from it.
+struct ShownRecord {
+    int slot, year, month, day, hour, minute, second, tenths;
     char form;
-    int style;
-    int colour;
-};
-constexpr PointKind kKinds[] = {
-    {'W', VAL_SOLID_CIRCLE, 0x6b3e26},
-    {'G', VAL_SOLID_SQUARE, 0xe07b00},
-    {'N', VAL_CROSS, 0x808080}, // 'N' and forms not read
-};
-constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
-int kindOf(char form) {
-    return form == 'W' ? 0 : form == 'G' ? 1 : 2;
+    bool operator==(const ShownRecord &) const = default;
+};
+
+ShownRecord shownRecord(int n) {
+    return {n,
+            Year_file_ARRAY[n],
+            Month_file_ARRAY[n],
+            Day_file_ARRAY[n],
+            Hour_file_ARRAY[n],
+            Min_file_ARRAY[n],
+            Sec_file_ARRAY[n],
+            T10CORVAN_file_ARRAY[n],
+            Bean_file_ARRAY[n]};
 }
 
-void showChart() {
-    static double x[kKindCount][kMaxRecords];
-    static double y[kKindCount][kMaxRecords];
-    int count[kKindCount] = {};
-    for (int row = 0; row < recordRows; ++row) {
-        const int n = recordSlot[row];
-        const int kind = kindOf(Bean_file_ARRAY[n]);
-        x[kind][count[kind]] = n + 1;
-        y[kind][count[kind]++] = T10CORVAN_file_ARRAY[n] / 10.0;
+// Which download of which file the rows came from: while it stays the same
+// and its earlier rows do too, a refresh only adds to what is shown.
+struct ShownDownload {
+    char path[kPathSize];
+    int download;
+    int announced;
+};
+ShownDownload shownFrom;
+ShownRecord shownRecords[kMaxRecords];
+
+bool sameDownload() {
+    return std::strcmp(shownFrom.path, Read_file_path) == 0 &&
+           shownFrom.download == Read_download && shownFrom.announced == No_Size;
+}
+
+// Fills the rows afresh and returns how many of the first rows are as they
+// were shown. A read mid-download may have cut the last record short, so the
+// last row shown may change as the download goes on; when any earlier row
+// changed, or rows went, or another download came, nothing is kept.
+int showRecords() {
+    const int rowsBefore = recordRows;
+    const bool sameSource = sameDownload();
+    int unchanged = 0;
+    recordRows = 0;
+    for (int n = 0; n < kMaxRecords; ++n) {
+        if (!SlotFilled(n))
+            continue;
+        const ShownRecord now = shownRecord(n);
+        if (sameSource && unchanged == recordRows && recordRows < rowsBefore &&
+            shownRecords[recordRows] == now)
+            ++unchanged;
+        shownRecords[recordRows] = now;
+        recordSlot[recordRows++] = n;
     }
-    ClearGraph(mainPanel, PANEL_CHART);
-    for (int kind = 0; kind < kKindCount; ++kind)
-        if (count[kind] > 0)
-            PlotPoints(mainPanel, PANEL_CHART, x[kind], y[kind], count[kind], kKinds[kind].style,
-                       kKinds[kind].colour, FormCellText(kKinds[kind].form));
+    if (recordRows < rowsBefore || unchanged < rowsBefore - 1)
+        unchanged = 0;
+    std::memcpy(shownFrom.path, Read_file_path, kPathSize);
+    shownFrom.download = Read_download;
+    shownFrom.announced = No_Size;
+    SetTableCellSource(mainPanel, PANEL_RECORDS, recordCell);
+    SetTableRowCountKeeping(mainPanel, PANEL_RECORDS, recordRows, unchanged);
+    return unchanged;
+}
+
+bool sameStatistics(const ColourStatistics &a, const ColourStatistics &b) {
+    return a.count == b.count && a.meanTenths == b.meanTenths && a.spreadTenths == b.spreadTenths &&
+           a.leastTenths == b.leastTenths && a.mostTenths == b.mostTenths;
+}
+
+// Only the groups from the first whose figures changed are repainted.
+void showStatistics() {
+    ColourStatistics now[kStatisticsGroups];
+    ComputeColourStatistics(now);
+    int unchanged = 0;
+    while (unchanged < kStatisticsGroups &&
+           sameStatistics(now[unchanged], shownStatistics[unchanged]))
+        ++unchanged;
+    std::memcpy(shownStatistics, now, sizeof now);
+    SetTableCellSource(mainPanel, PANEL_STATISTICS, statisticsCell);
+    SetTableRowCountKeeping(mainPanel, PANEL_STATISTICS, kStatisticsGroups, unchanged);
 }
 
 } // namespace
@@ -130,7 +166,7 @@ void showChart() {
 void RefreshMeasurementView() {
     SetCtrlVal(mainPanel, PANEL_FILE_INFO, Read_file_path);
     ShowDownloadChoice();
-    showRecords();
-    showChart();
+    const int unchanged = showRecords();
+    ShowRecordChart(recordSlot, recordRows, unchanged);
     showStatistics();
 }

@@ -6,5 +6,9 @@
 
 // Shows the path of the file last read, and fills the table, chart and
 // statistics controls of the main panel from the series as the reader left
-// them.
+// them. While the same download (Read_download) of the same file, announcing
+// the same count, gains records after those shown, the new rows and points
+// are added to what is shown and only they are repainted; the last row shown
+// may change meanwhile (a read may have cut its record short). Anything else
+// shows everything afresh.
 void RefreshMeasurementView();

@@ -5,7 +5,9 @@
 #include "chartaxis_p.h"
 #include "panel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,6 +91,26 @@ Frame layOut(const QRect &area, const QFontMetrics &metrics, const Bounds &bound
     return frame;
 }
 
+// The frame the chart lays out for `bounds` at its present size and font.
+Frame frameOf(const QWidget &chart, const Bounds &bounds) {
+    const QRect area = chart.rect().adjusted(kGap, kGap, -kGap, -kGap);
+    return layOut(area, chart.fontMetrics(), bounds);
+}
+
+bool sameFrame(const Frame &a, const Frame &b) {
+    auto same = [](const AxisScale &p, const AxisScale &q) {
+        return p.low == q.low && p.high == q.high && p.step == q.step;
+    };
+    return a.box == b.box && same(a.x, b.x) && same(a.y, b.y);
+}
+
+// The pixels a marker at `point` may touch, its pen and antialiasing included.
+QRect markerArea(const Frame &frame, const QPointF &point) {
+    const QPointF c(frame.toX(point.x()), frame.toY(point.y()));
+    const double r = kMarkerRadius + 2;
+    return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+}
+
 // Grid lines and labels at every tick of one axis.
 void drawTicks(QPainter &painter, const Frame &frame, const QFontMetrics &metrics, bool yAxis) {
     const AxisScale &axis = yAxis ? frame.y : frame.x;
@@ -145,13 +167,17 @@ void drawMarker(QPainter &painter, const QPointF &c, int style, const QColor &co
     }
 }
 
-void drawSeries(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series) {
+// The markers that touch `dirty`: when new points only are repainted, the
+// others are not drawn at all.
+void drawSeries(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series,
+                const QRect &dirty) {
     painter.save();
     painter.setClipRect(frame.box.adjusted(-1, -1, 1, 1));
     for (const ChartSeries &one : series)
         for (const QPointF &point : one.points)
-            drawMarker(painter, QPointF(frame.toX(point.x()), frame.toY(point.y())), one.marker,
-                       one.colour);
+            if (markerArea(frame, point).intersects(dirty))
+                drawMarker(painter, QPointF(frame.toX(point.x()), frame.toY(point.y())), one.marker,
+                           one.colour);
     painter.restore();
 }
 
@@ -196,9 +222,34 @@ void ChartWidget::addSeries(ChartSeries series) {
     update();
 }
 
-void ChartWidget::paintEvent(QPaintEvent *) {
+// Only the points of one series change, at its end. While the axes keep
+// their range and the legend its rows, only the markers taken away and those
+// added are repainted; otherwise the whole chart is.
+void ChartWidget::replaceTail(int index, int keep, const QList<QPointF> &tail) {
+    ChartSeries &one = series_[index];
+    const bool hadPoints = !one.points.isEmpty();
+    const Bounds boundsBefore = dataBounds(series_);
+    const Frame before = frameOf(*this, boundsBefore);
+    QRegion dirty;
+    for (qsizetype i = keep; i < one.points.size(); ++i)
+        dirty += markerArea(before, one.points[i]);
+    one.points.resize(keep);
+    one.points.append(tail);
+    const Bounds boundsAfter = dataBounds(series_);
+    const Frame after = frameOf(*this, boundsAfter);
+    if (boundsBefore.empty || boundsAfter.empty || hadPoints == one.points.isEmpty() ||
+        !sameFrame(before, after)) {
+        update();
+        return;
+    }
+    for (const QPointF &point : tail)
+        dirty += markerArea(after, point);
+    update(dirty);
+}
+
+void ChartWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
+    painter.fillRect(event->rect(), palette().base());
     const Bounds bounds = dataBounds(series_);
     if (bounds.empty) {
         painter.setPen(palette().placeholderText().color());
@@ -213,7 +264,7 @@ void ChartWidget::paintEvent(QPaintEvent *) {
     painter.setPen(Qt::gray);
     painter.drawRect(frame.box);
     drawTitles(painter, frame, area, xTitle_, yTitle_);
-    drawSeries(painter, frame, series_);
+    drawSeries(painter, frame, series_, event->rect());
     drawLegend(painter, frame, series_);
 }
 

@@ -31,7 +31,9 @@ struct ChartSeries {
 
 // Plots series of points as markers over axes fitted to all points, with a
 // legend; painted afresh from the data at every size, so it redraws cleanly
-// on resize and a refresh costs no more than storing the points.
+// on resize and a refresh costs no more than storing the points. Points
+// added at the end of a series repaint only their markers while the axes
+// keep their range.
 class ChartWidget : public QWidget {
 public:
     explicit ChartWidget(QWidget *parent);
@@ -40,6 +42,9 @@ public:
     void setTexts(const QString &xTitle, const QString &yTitle, const QString &empty);
     void clear();
     void addSeries(ChartSeries series);
+    // Keeps the first `keep` points of series `index` and puts `tail` after
+    // them; both must be in range.
+    void replaceTail(int index, int keep, const QList<QPointF> &tail);
     const QList<ChartSeries> &series() const { return series_; }
 
 protected:

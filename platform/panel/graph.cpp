@@ -13,6 +13,15 @@ int findChart(int panel, int control, ChartWidget **chart) {
     return lookUpControlAs(panel, control, chartIn, chart);
 }
 
+// The chart and series `series` (from 1) of it, or a negative code.
+int findSeries(int panel, int control, int series, ChartWidget **chart) {
+    if (const int status = findChart(panel, control, chart); status < 0)
+        return status;
+    if (series < 1 || series > (*chart)->series().size())
+        return failWith(KESTO_ERR_ARG);
+    return 0;
+}
+
 } // namespace
 
 int ClearGraph(int panel, int control) {
@@ -20,6 +29,32 @@ int ClearGraph(int panel, int control) {
     if (const int status = findChart(panel, control, &chart); status < 0)
         return status;
     chart->clear();
+    return 0;
+}
+
+int GetPlotPointCount(int panel, int control, int series, int *points) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findSeries(panel, control, series, &chart); status < 0)
+        return status;
+    if (points == nullptr)
+        return failWith(KESTO_ERR_ARG);
+    *points = static_cast<int>(chart->series()[series - 1].points.size());
+    return 0;
+}
+
+int ExtendPlot(int panel, int control, int series, int keep, const double *x, const double *y,
+               int count) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findSeries(panel, control, series, &chart); status < 0)
+        return status;
+    if (keep < 0 || keep > chart->series()[series - 1].points.size() || count < 0 ||
+        (count > 0 && (x == nullptr || y == nullptr)))
+        return failWith(KESTO_ERR_ARG);
+    QList<QPointF> tail;
+    tail.reserve(count);
+    for (int i = 0; i < count; ++i)
+        tail.append(QPointF(x[i], y[i]));
+    chart->replaceTail(series - 1, keep, tail);
     return 0;
 }
 

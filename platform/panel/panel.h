@@ -152,6 +152,21 @@ int ClearGraph(int panel, int control);
 int PlotPoints(int panel, int control, const double *x, const double *y, int count, int style,
                int colour, const char *name);
 
+// The number of points series `series` (from 1, in plotting order) holds, in
+// `*points`; KESTO_ERR_ARG when the chart has no such series.
+int GetPlotPointCount(int panel, int control, int series, int *points);
+
+// Keeps the first `keep` points of series `series` (from 1) and puts the
+// `count` points (x[i], y[i]) after them; the marker, colour and name stay.
+// Made for series that grow at their end, as a download's records do:
+// while the axes keep their range and the legend its rows, only the markers
+// taken away and added are repainted, not the whole chart.
+//
+//   GetPlotPointCount(panel, PANEL_CHART, 1, &plotted);
+//   ExtendPlot(panel, PANEL_CHART, 1, plotted, x + plotted, y + plotted, n - plotted);
+int ExtendPlot(int panel, int control, int series, int keep, const double *x, const double *y,
+               int count);
+
 // --- Tables ------------------------------------------------------------------
 // Tables: a control of rows and columns of text that asks the program for
 // a cell's text only when it shows that cell.
@@ -183,3 +198,9 @@ int SetTableCellSource(int panel, int control, TableCellSourcePtr source);
 // shows: call it whenever the texts may have changed. Rows are added and
 // removed at the end, so the operator's scroll position stays.
 int SetTableRowCount(int panel, int control, int rows);
+
+// As SetTableRowCount, but the first `unchanged` rows still show what they
+// showed: the table asks again only for the cells of the other rows, and
+// repaints only them and the rows added. For a table that grows at its end,
+// as the records of a download do.
+int SetTableRowCountKeeping(int panel, int control, int rows, int unchanged);

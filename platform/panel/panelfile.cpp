@@ -14,6 +14,7 @@
 #include "status_p.h"
 
 #include "controlkinds_p.h"
+#include "tableview_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +74,22 @@ bool describe(QWidget *widget, ControlDescription *control) {
 
 } // namespace
 
+namespace {
+
+// Makes the table views of a panel file ours (tableview_p.h).
+class PanelLoader : public QUiLoader {
+public:
+    QWidget *createWidget(const QString &className, QWidget *parent, const QString &name) override {
+        if (className != QLatin1String("QTableView"))
+            return QUiLoader::createWidget(className, parent, name);
+        auto *view = new SourceTableView(parent);
+        view->setObjectName(name);
+        return view;
+    }
+};
+
+} // namespace
+
 int loadPanelFile(const char *fileName, int resourceId, PanelDescription *description) {
     const QString path = locatePanelFile(QString::fromUtf8(fileName == nullptr ? "" : fileName));
     QFile file(path);
@@ -82,7 +99,7 @@ int loadPanelFile(const char *fileName, int resourceId, PanelDescription *descri
     if (!file.open(QIODevice::ReadOnly))
         return failWith(KESTO_ERR_BAD_PANEL_FILE,
                         path.toStdString() + ": " + file.errorString().toStdString());
-    QUiLoader loader;
+    PanelLoader loader;
     QWidget *window = loader.load(&file);
     if (window == nullptr || window->property("panelId").toInt() != resourceId) {
         delete window;

@@ -32,3 +32,13 @@ int SetTableRowCount(int panel, int control, int rows) {
     model->setRows(rows);
     return 0;
 }
+
+int SetTableRowCountKeeping(int panel, int control, int rows, int unchanged) {
+    SourceTableModel *model = nullptr;
+    if (const int status = findTable(panel, control, &model); status < 0)
+        return status;
+    if (rows < 0 || unchanged < 0)
+        return failWith(KESTO_ERR_ARG);
+    model->setRows(rows, unchanged);
+    return 0;
+}

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace kesto::platform {
 
 SourceTableModel::SourceTableModel(const QStringList &headings, const QStringList &rightAligned,
@@ -21,9 +23,11 @@ void SourceTableModel::setSource(TableCellSourcePtr source) {
     endResetModel();
 }
 
-void SourceTableModel::setRows(int rows) {
+void SourceTableModel::setRows(int rows, int unchanged) {
     // Inserting and removing at the end, rather than resetting the model,
-    // keeps the view's scroll position and selection while a download grows.
+    // keeps the view's scroll position and selection while a download grows,
+    // and has the view repaint the rows added and changed only.
+    const int kept = std::min(rows, rows_);
     if (rows > rows_) {
         beginInsertRows({}, rows_, rows - 1);
         rows_ = rows;
@@ -33,8 +37,9 @@ void SourceTableModel::setRows(int rows) {
         rows_ = rows;
         endRemoveRows();
     }
-    if (rows_ > 0 && !headings_.isEmpty())
-        emit dataChanged(index(0, 0), index(rows_ - 1, static_cast<int>(headings_.size()) - 1),
+    if (unchanged < kept && !headings_.isEmpty())
+        emit dataChanged(index(std::max(unchanged, 0), 0),
+                         index(kept - 1, static_cast<int>(headings_.size()) - 1),
                          {Qt::DisplayRole});
 }
 

@@ -25,8 +25,10 @@ public:
     SourceTableModel(const QStringList &headings, const QStringList &rightAligned, QObject *parent);
 
     void setSource(TableCellSourcePtr source);
-    // Grows or shrinks to `rows` and marks every cell as changed.
-    void setRows(int rows);
+    // Grows or shrinks to `rows` at the end; of the rows kept, those from
+    // `unchanged` on are marked as changed, so the view asks for their texts
+    // again and repaints them alone.
+    void setRows(int rows, int unchanged = 0);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

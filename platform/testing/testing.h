@@ -116,3 +116,34 @@ void PanelMinimumSizeForTesting(int panel, int *width, int *height);
 // Paints the whole panel window off screen, as a repaint after a refresh
 // would; false when there is no such panel.
 bool PaintPanelForTesting(int panel);
+
+// --- Repaints ----------------------------------------------------------------
+// Delivers every repaint the windows have pending, as the event loop does
+// once a callback returns; returns the number of paint events delivered.
+int FlushRepaintsForTesting();
+// From now on notes the area that the painting surface of a control (the
+// chart, the cells of a table) repaints; starting again forgets earlier
+// repaints. Negative when the control is not there.
+int WatchRepaintsForTesting(int panel, int control);
+// What a watched control repainted since its watch started, in pixels, and
+// the pixels of its whole surface; both 0 when it is not watched.
+struct RepaintedArea {
+    long repainted;
+    long whole;
+};
+RepaintedArea RepaintedAreaForTesting(int panel, int control);
+
+// --- Table changes -----------------------------------------------------------
+// What the model of a table told its view since the watch on it started:
+// rows inserted and removed, rows reported as changed (each row of a
+// changed range once per report) and resets. Starting again forgets what
+// was told before; negative when the control is not a table.
+struct TableChanges {
+    int inserted;
+    int removed;
+    int changed;
+    int resets;
+};
+int WatchTableChangesForTesting(int panel, int control);
+// All 0 when the table is not watched.
+TableChanges TableChangesForTesting(int panel, int control);

@@ -152,6 +152,7 @@ TEST_F(View, RowsFollowRecordsThatChangeOrArriveInBetween) {
 TEST_F(View, ChartAndTableCallsRefuseWhatTheyCannotDo) {
     const double x = 1;
     const double y = 2;
+    int count = -1;
     struct Case {
         const char *what;
         int status;
@@ -171,9 +172,20 @@ TEST_F(View, ChartAndTableCallsRefuseWhatTheyCannotDo) {
          KESTO_ERR_ARG},
         {"no coordinates", PlotPoints(mainPanel, PANEL_CHART, &x, nullptr, 1, VAL_CROSS, 0, "x"),
          KESTO_ERR_ARG},
+        {"points added to no series", ExtendPlot(mainPanel, PANEL_CHART, 1, 0, &x, &y, 1),
+         KESTO_ERR_ARG},
+        {"the points of no series", GetPlotPointCount(mainPanel, PANEL_CHART, 1, &count),
+         KESTO_ERR_ARG},
+        {"a table's points", GetPlotPointCount(mainPanel, PANEL_RECORDS, 1, &count),
+         KESTO_ERR_WRONG_KIND},
+        {"negative rows kept", SetTableRowCountKeeping(mainPanel, PANEL_RECORDS, 1, -1),
+         KESTO_ERR_ARG},
+        {"rows kept on a chart", SetTableRowCountKeeping(mainPanel, PANEL_CHART, 1, 0),
+         KESTO_ERR_WRONG_KIND},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.status, c.expected) << c.what;
+    EXPECT_EQ(count, -1);
     EXPECT_TRUE(ChartContentsForTesting(mainPanel, PANEL_CHART).empty());
     EXPECT_EQ(TableRowCountForTesting(mainPanel, PANEL_RECORDS), 0);
 }

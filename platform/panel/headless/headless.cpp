@@ -76,6 +76,15 @@ int ClearGraph(int, int) {
 int PlotPoints(int, int, const double *, const double *, int, int, int, const char *) {
     return noDisplay();
 }
+int GetPlotPointCount(int, int, int, int *) {
+    return noDisplay();
+}
+int ExtendPlot(int, int, int, int, const double *, const double *, int) {
+    return noDisplay();
+}
+int SetTableRowCountKeeping(int, int, int, int) {
+    return noDisplay();
+}
 int SetTableCellSource(int, int, TableCellSourcePtr) {
     return noDisplay();
 }
