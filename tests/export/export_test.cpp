@@ -132,8 +132,9 @@ protected:
                           std::string::npos)
                     << text;
                 EXPECT_NE(text.find("2026-12-06"), std::string::npos) << text;
-                if (libreOffice || page == 0)
+                if (libreOffice || page == 0) {
                     EXPECT_NE(text.find("Total Score"), std::string::npos) << text;
+                }
             }
         }
     }

@@ -135,7 +135,7 @@ TEST_F(Growth, AnythingButGrowthRebuilds) {
         const char *what;
         const char *file;
         std::string bytes;
-        int download; // Read_download as the reader leaves it
+        int download; // the download chosen after the read; 0 leaves the reader's
         bool rebuilds;
     };
     std::string changedEarlier = download(7);
@@ -150,14 +150,14 @@ TEST_F(Growth, AnythingButGrowthRebuilds) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Read_download = 0;
         show("log.txt", download(6));
         ASSERT_EQ(WatchTableChangesForTesting(mainPanel, PANEL_RECORDS), 0);
         WriteWholeFile(folder_.file(c.file), c.bytes);
         char path[kPathSize] = {};
         std::strncpy(path, folder_.file(c.file).c_str(), kPathSize - 1);
         ReadFileAndPlot(path);
-        Read_download = c.download;
+        if (c.download != 0)
+            Read_download = c.download;
         RefreshMeasurementView();
         const Shown after = shown();
         const TableChanges changes = TableChangesForTesting(mainPanel, PANEL_RECORDS);
