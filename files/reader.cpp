@@ -27,12 +27,12 @@ long Read_file_offset = 0;
 DownloadScan Read_scan;
 
 // The downloads of the log's bytes before the current answer. A tick reads
-// only the answer's bytes, so these are listed once for an answer (for the
-// first answer of a file, from its start; for a later one, from the last
-// download listed before) and kept from tick to tick, across program-state
-// resets too: the log only grows while it is written. Before each use the
-// bytes just before `until` are compared with the file's, so that a file
-// replaced under the same name is listed afresh.
+// only the answer's bytes, so the bytes before it are listed once for the
+// file (a later answer lists on from the last download kept) and kept from
+// tick to tick, across program-state resets too, since the log only grows
+// while it is written. Before each use the bytes just before `until` are
+// compared with the file's, so that a file replaced under the same name is
+// listed afresh.
 struct ListedPart {
     std::string path;
     long until = -1; // the file's bytes [0, until) are listed; -1 none
