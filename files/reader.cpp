@@ -33,13 +33,13 @@ DownloadScan Read_scan;
 // while it is written. Before each use the bytes just before `until` are
 // compared with the file's, so that a file replaced under the same name is
 // listed afresh.
-struct ListedPart {
+struct ListedBytes {
     std::string path;
     long until = -1; // the file's bytes [0, until) are listed; -1 none
     std::vector<DownloadSummary> downloads;
     std::string check; // the file's bytes just before `until`
 };
-ListedPart Listed;
+ListedBytes Listed;
 constexpr long kCheckBytes = 4096;
 
 void takePath(const char (&path)[kPathSize]) {

@@ -27,7 +27,7 @@ void ReadFileAndPlot(const char (&path)[kPathSize]);
 // it whole on every call: the downloads before `answerStart` are listed once
 // for the file and kept, for the same answer and for later ones (which list
 // on from the last download kept), so a call costs what the answer's bytes
-// cost, however long the file. Another path, an answer before the part kept,
+// cost, however long the file. Another path, an answer before the bytes kept,
 // or bytes just before `answerStart` that differ from those listed (a file
 // replaced under the same name) list the file from its start again. The
 // answer's bytes before its first download (no header, no record) count to

@@ -324,7 +324,7 @@ TEST_F(ReadLog, TheBytesBeforeTheAnswerAreListedOncePerFile) {
     EXPECT_EQ(lines(Read_file_downloads), listed(file));
     EXPECT_EQ(Read_file_downloads[0].announced, 199);
 
-    // An answer that began before the part listed.
+    // An answer that began before the bytes listed.
     file.replace(5, 3, "198");
     WriteWholeFile(path_, file);
     ReadDownloadAndPlot(path_, firstStart);
