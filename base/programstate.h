@@ -88,10 +88,6 @@ struct ProgramState {
     int Series_reads = 0; // reader: counts the reads, so the shell knows when to show them
     std::vector<DownloadSummary> Read_file_downloads; // reader: the downloads of that file
     int Read_download = 0; // reader: which of them (from 1) the series hold, 0 for none
-    // The read after a tick lists the file's bytes before the current answer
-    // once, and keeps that part of Read_file_downloads while the answer lasts.
-    long Read_listed_until = -1;   // reader: Read_file_path's bytes listed up to here; -1 none
-    int Read_listed_downloads = 0; // reader: the downloads of Read_file_downloads among them
 
     // --- The export: handles live within one export, 0 between exports ----
     CAObjHandle EXCEL_App = 0;       // the application object
@@ -145,8 +141,6 @@ inline int &No_Size = Program.No_Size;
 inline int &Series_reads = Program.Series_reads;
 inline std::vector<DownloadSummary> &Read_file_downloads = Program.Read_file_downloads;
 inline int &Read_download = Program.Read_download;
-inline long &Read_listed_until = Program.Read_listed_until;
-inline int &Read_listed_downloads = Program.Read_listed_downloads;
 inline CAObjHandle &EXCEL_App = Program.EXCEL_App;
 inline CAObjHandle &EXCEL_Workbooks = Program.EXCEL_Workbooks;
 inline CAObjHandle &EXCEL_Workbook = Program.EXCEL_Workbook;

@@ -3,7 +3,11 @@
 // 200-record download. Two ways to read it: the whole file (the read-file
 // button, kesto-export), and only from where the last download began (the
 // timer's read after a tick, which knows where the current answer began).
+// Listing every download of the file, as the read-file button and
+// kesto-export --list do, is measured on the bytes alone.
 #include "bench_support.h"
+
+#include "downloads.h"
 
 #include "file_bytes.h"
 #include "programstate.h"
@@ -14,6 +18,7 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -55,6 +60,24 @@ void BM_ReadLastDownload(benchmark::State &state) {
     readLog(state, true);
 }
 
+void BM_ListDownloads(benchmark::State &state) {
+    const std::string &bytes = logFile(static_cast<std::size_t>(state.range(0)));
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        const std::vector<DownloadSummary> downloads =
+            ListDownloads(bytes.data(), static_cast<long>(bytes.size()));
+        listed = downloads.size();
+        benchmark::DoNotOptimize(downloads.data());
+    }
+    // About 13 KB a download: a listing that stopped early would be fast
+    // for the wrong reason.
+    if (listed < bytes.size() / 14000)
+        state.SkipWithError("not every download was listed");
+    state.counters["downloads"] = static_cast<double>(listed);
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
+}
+
+BENCHMARK(BM_ListDownloads)->Arg(5 * 1024 * 1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWholeLog)
     ->Arg(100 * 1024)
     ->Arg(1024 * 1024)

@@ -8,42 +8,60 @@
 #include "clockfiles.h"
 #include "panel.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The bytes last loaded, sized to what was read. Kept from call to call only
-// for its room: a log read after every tick would otherwise reallocate
-// megabytes each time. A failed load leaves it empty, so no byte of an
-// earlier file is ever scanned.
+// The bytes last loaded, sized to what was read, and the file offset of the
+// first. Kept from call to call only for its room: a log read after every
+// tick would otherwise reallocate megabytes each time. A failed load leaves
+// it empty, so no byte of an earlier file is ever scanned.
 std::string Read_file_bytes;
+long Read_file_offset = 0;
 
 // What the last scan found, before it goes into the series; static for its
 // few kilobytes.
 DownloadScan Read_scan;
+
+// The downloads of the log's bytes before the current answer. A tick reads
+// only the answer's bytes, so the bytes before it are listed once for the
+// file (a later answer lists on from the last download kept) and kept from
+// tick to tick, across program-state resets too, since the log only grows
+// while it is written. Before each use the bytes just before `until` are
+// compared with the file's, so that a file replaced under the same name is
+// listed afresh.
+struct ListedBytes {
+    std::string path;
+    long until = -1; // the file's bytes [0, until) are listed; -1 none
+    std::vector<DownloadSummary> downloads;
+    std::string check; // the file's bytes just before `until`
+};
+ListedBytes Listed;
+constexpr long kCheckBytes = 4096;
 
 void takePath(const char (&path)[kPathSize]) {
     std::memcpy(Read_file_path, path, kPathSize);
     Read_file_path[kPathSize - 1] = '\0';
 }
 
-bool sameAsReadPath(const char (&path)[kPathSize]) {
-    return std::strncmp(Read_file_path, path, kPathSize - 1) == 0;
-}
-
 long loadFrom(long from) {
+    Read_file_offset = from;
     const long read = FileBytesFrom(Read_file_path, from, Read_file_bytes);
     if (read < 0)
         Read_file_bytes.clear();
     return read;
 }
 
-const char *loaded() {
-    return Read_file_bytes.data();
+// The loaded bytes from file offset `from` on (none when `from` lies outside).
+long loadedFrom(long from) {
+    const long end = Read_file_offset + static_cast<long>(Read_file_bytes.size());
+    return from >= Read_file_offset && from <= end ? end - from : 0;
 }
-long loadedSize() {
-    return static_cast<long>(Read_file_bytes.size());
+const char *loadedAt(long from) {
+    return loadedFrom(from) > 0 ? Read_file_bytes.data() + (from - Read_file_offset) : nullptr;
 }
 
 void showScan(int download) {
@@ -52,29 +70,70 @@ void showScan(int download) {
     ++Series_reads;
 }
 
-// Lists the file's bytes before `end` into Read_file_downloads, to be kept
-// while the answer that begins at `end` lasts. A file shorter than that is
-// listed all the same, but not kept: it may yet grow into other bytes.
-void listBefore(long end) {
-    loadFrom(0);
-    const bool whole = loadedSize() >= end;
-    if (whole)
-        Read_file_bytes.resize(static_cast<std::size_t>(end));
-    Read_file_downloads = ListDownloads(loaded(), loadedSize());
-    Read_listed_downloads = static_cast<int>(Read_file_downloads.size());
-    Read_listed_until = whole ? end : -1;
+// True when the loaded bytes still hold what was listed before Listed.until.
+bool stillListed() {
+    if (Listed.check.empty())
+        return true; // nothing was listed: the answer began the file
+    const long checkStart = Listed.until - static_cast<long>(Listed.check.size());
+    return checkStart >= Read_file_offset && loadedFrom(checkStart) >= Listed.until - checkStart &&
+           std::memcmp(loadedAt(checkStart), Listed.check.data(), Listed.check.size()) == 0;
 }
 
-// Puts the downloads of the answer at `answerStart` after those listed
-// before it. The bytes of the answer before its first download (no record,
-// no header) still belong to the download before.
+// Lists the loaded bytes from `from` up to `end` after the downloads kept
+// in Listed, and keeps the result as the listing up to `end`; a file that
+// does not reach `end` is listed as far as it goes, but not kept.
+void listUpTo(long from, long end) {
+    const long reach = std::min(loadedFrom(from), end - from);
+    for (DownloadSummary download : ListDownloads(loadedAt(from), reach)) {
+        download.start += from;
+        Listed.downloads.push_back(download);
+    }
+    const bool whole = reach == end - from;
+    Listed.until = whole ? end : -1;
+    Listed.check.clear();
+    if (whole && end > 0) {
+        const long check = std::min(kCheckBytes, end);
+        Listed.check.assign(loadedAt(end - check), static_cast<std::size_t>(check));
+    }
+}
+
+// Loads the file from where the listing before `answerStart` must go on,
+// and lists up to there: nothing new for the same answer, the last listed
+// download on for a later answer of the same file, the whole file else. The
+// answer's bytes are loaded too.
+void loadAndListBefore(long answerStart) {
+    if (Listed.until >= 0 && Listed.until <= answerStart && Listed.path == Read_file_path) {
+        const long checkStart = Listed.until - static_cast<long>(Listed.check.size());
+        const bool sameAnswer = Listed.until == answerStart;
+        const long lastStart = Listed.downloads.empty() ? 0 : Listed.downloads.back().start;
+        loadFrom(sameAnswer ? checkStart : std::min(lastStart, checkStart));
+        if (stillListed()) {
+            // The last download listed ran up to the answer then; it may
+            // have grown into the bytes since, so it is listed again.
+            if (!sameAnswer) {
+                if (!Listed.downloads.empty())
+                    Listed.downloads.pop_back();
+                listUpTo(lastStart, answerStart);
+            }
+            return;
+        }
+    }
+    Listed.path = Read_file_path;
+    Listed.downloads.clear();
+    loadFrom(0);
+    listUpTo(0, answerStart);
+}
+
+// Read_file_downloads: the downloads listed before the answer at
+// `answerStart`, then the answer's. The answer's bytes before its first
+// download (no header, no record) still belong to the download before.
 void listAnswer(const std::vector<DownloadSummary> &answer, long answerStart) {
-    Read_file_downloads.resize(static_cast<std::size_t>(Read_listed_downloads));
+    Read_file_downloads = Listed.downloads;
     if (!Read_file_downloads.empty()) {
         DownloadSummary &before = Read_file_downloads.back();
         const long end =
-            answer.empty() ? answerStart + loadedSize() : answerStart + answer[0].start;
-        before.size = end - before.start;
+            answer.empty() ? answerStart + loadedFrom(answerStart) : answerStart + answer[0].start;
+        before.size = std::max(before.size, end - before.start);
     }
     for (DownloadSummary download : answer) {
         download.start += answerStart;
@@ -87,21 +146,16 @@ void listAnswer(const std::vector<DownloadSummary> &answer, long answerStart) {
 void ReadFileAndPlot(const char (&path)[kPathSize]) {
     takePath(path);
     loadFrom(0);
-    Read_file_downloads = ListDownloads(loaded(), loadedSize(), &Read_scan);
-    Read_listed_until = -1;
+    Read_file_downloads = ListDownloads(loadedAt(0), loadedFrom(0), &Read_scan);
     showScan(static_cast<int>(Read_file_downloads.size()));
 }
 
 void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart) {
     const long from = answerStart < 0 ? 0 : answerStart;
-    // Another file (the day's log changes at midnight) or another answer:
-    // the bytes before the answer are listed afresh, once.
-    const bool listed = sameAsReadPath(path) && Read_listed_until == from;
     takePath(path);
-    if (!listed)
-        listBefore(from);
-    loadFrom(from);
-    const std::vector<DownloadSummary> answer = ListDownloads(loaded(), loadedSize(), &Read_scan);
+    loadAndListBefore(from);
+    const std::vector<DownloadSummary> answer =
+        ListDownloads(loadedAt(from), loadedFrom(from), &Read_scan);
     listAnswer(answer, from);
     showScan(answer.empty() ? 0 : static_cast<int>(Read_file_downloads.size()));
 }
@@ -112,7 +166,8 @@ int ReadChosenDownload(int number) {
     DownloadSummary &chosen = Read_file_downloads[static_cast<std::size_t>(number - 1)];
     if (loadFrom(chosen.start) <= 0)
         return -1;
-    const DownloadSummary now = FirstDownload(loaded(), loadedSize(), Read_scan);
+    const DownloadSummary now =
+        FirstDownload(loadedAt(chosen.start), loadedFrom(chosen.start), Read_scan);
     chosen = {chosen.start, now.size, now.announced, now.records, now.first, now.last};
     showScan(number);
     return 0;

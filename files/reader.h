@@ -23,13 +23,17 @@ void ReadFileAndPlot(const char (&path)[kPathSize]);
 // the end yields empty series (the path is still taken); a negative one
 // reads the whole file.
 //
-// Read_file_downloads lists the whole file all the same: the downloads
-// before `answerStart` are listed at the first call for this path and
-// `answerStart`, and kept for the next calls with the same two, so a call
-// costs what the answer's bytes cost. The answer's bytes before its first
-// download (no header, no record) count to the download before it; an
-// answer holding records before any header is a download of its own.
-// Read_download is the last download, or 0 when the answer holds none yet.
+// Read_file_downloads lists the whole file all the same, without reading
+// it whole on every call: the downloads before `answerStart` are listed once
+// for the file and kept, for the same answer and for later ones (which list
+// on from the last download kept), so a call costs what the answer's bytes
+// cost, however long the file. Another path, an answer before the bytes kept,
+// or bytes just before `answerStart` that differ from those listed (a file
+// replaced under the same name) list the file from its start again. The
+// answer's bytes before its first download (no header, no record) count to
+// the download before it; an answer holding records before any header is a
+// download of its own. Read_download is the last download, or 0 when the
+// answer holds none yet.
 void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 
 // Reads download `number` (from 1) of Read_file_downloads, the downloads of

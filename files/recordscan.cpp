@@ -56,21 +56,8 @@ private:
         return true;
     }
 
-    bool matchesScan(Scan scan, long i) const {
-        switch (scan) {
-        case kCount:
-            return matches(i, "ta:");
-        case kRecord:
-            return matches(i, "NO");
-        case kDate:
-            return matches(i, "te:");
-        case kTime:
-            return matches(i, "me:");
-        case kValue:
-            return matches(i, "on:");
-        default:
-            return matches(i, "Who") || matches(i, "Gro") || matches(i, "No_");
-        }
+    bool matchesForm(long i) const {
+        return matches(i, "Who") || matches(i, "Gro") || matches(i, "No_");
     }
 
     // First match of `scan` at or after the resume position, or -1. The
@@ -82,13 +69,26 @@ private:
         if (last.from >= 0 && last.from <= resume_ && (last.match < 0 || last.match >= resume_))
             return last.match;
         last.from = resume_;
-        last.match = -1;
-        for (long i = resume_; i < size_; ++i)
-            if (matchesScan(scan, i)) {
-                last.match = i;
-                break;
-            }
+        last.match = search(scan, resume_);
         return last.match;
+    }
+
+    // First match of `scan` at or after `from`, or -1. A whole log is
+    // listed download by download, so the search runs over every byte of
+    // it: each marker's first byte is looked for with the library's search.
+    long search(Scan scan, long from) const {
+        static constexpr const char *kMarkers[] = {"ta:", "NO", "te:", "me:", "on:"};
+        const std::string_view all(bytes_, static_cast<std::size_t>(size_));
+        const auto start = static_cast<std::size_t>(from);
+        if (scan != kForm) {
+            const std::size_t at = all.find(kMarkers[scan], start);
+            return at == std::string_view::npos ? -1 : static_cast<long>(at);
+        }
+        for (std::size_t at = all.find_first_of("WGN", start); at != std::string_view::npos;
+             at = all.find_first_of("WGN", at + 1))
+            if (matchesForm(static_cast<long>(at)))
+                return static_cast<long>(at);
+        return -1;
     }
 
     int digits3(long i) const { return C2DecConverter('\0', at(i), at(i + 1), at(i + 2)); }

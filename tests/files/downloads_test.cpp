@@ -284,35 +284,58 @@ TEST_F(ReadLog, TheReadAfterEachTickListsTheWholeFile) {
     EXPECT_EQ(Read_file_downloads[2].size, log_.expected[2].size + 2);
 }
 
-// Listing the bytes before the answer once per file and answer is what
-// keeps a tick's cost from growing with the file: a change there shows only
-// with another answer or another file.
-TEST_F(ReadLog, TheBytesBeforeTheAnswerAreListedOncePerFileAndAnswer) {
-    const long answerStart = static_cast<long>(log_.bytes.size());
-    ReadDownloadAndPlot(path_, answerStart);
-    ASSERT_EQ(Read_file_downloads.size(), 3u);
+// Listing the bytes before an answer once per file is what keeps a tick's
+// cost from growing with the file: a later change far before the answer goes
+// unseen, while a file replaced under the same name, another file or an
+// answer that began earlier is listed afresh.
+TEST_F(ReadLog, TheBytesBeforeTheAnswerAreListedOncePerFile) {
+    std::vector<int> full(kMaxRecords);
+    for (int n = 1; n <= kMaxRecords; ++n)
+        full[static_cast<std::size_t>(n - 1)] = n;
+    const Log before = Log().download("200", full, 8).download("003", {1, 2, 3}, 9).close();
+    use("12-06-2026.txt", before.bytes);
+    const long firstStart = static_cast<long>(before.bytes.size());
+    ReadDownloadAndPlot(path_, firstStart);
+    ASSERT_EQ(lines(Read_file_downloads), lines(before.expected));
     ASSERT_EQ(Read_download, 0) << "the answer holds nothing yet";
 
-    std::string rewritten = log_.bytes;
-    rewritten.replace(5, 3, "009"); // download 1 now announces 9
-    const std::string answer = CountHeader("001") + record(1, 12);
-    WriteWholeFile(path_, rewritten + answer);
-    ReadDownloadAndPlot(path_, answerStart);
-    EXPECT_EQ(Read_file_downloads[0].announced, 3) << "listed at the answer's first read";
-    EXPECT_EQ(Read_file_downloads.size(), 4u);
+    std::string file = before.bytes;
+    file.replace(5, 3, "199"); // download 1, 12 KB before the answer, now announces 199
+    const std::string first = CountHeader("001") + record(1, 12);
+    file += first;
+    WriteWholeFile(path_, file);
+    ReadDownloadAndPlot(path_, firstStart);
+    EXPECT_EQ(Read_file_downloads[0].announced, 200) << "listed at the answer's first read";
+    EXPECT_EQ(Read_download, 3);
+
+    // The next answer lists on from the last download before the first.
+    const std::string second = "\r\n" + CountHeader("002") + record(1, 13) + record(2, 13);
+    const long secondStart = static_cast<long>(file.size());
+    file += second;
+    WriteWholeFile(path_, file);
+    ReadDownloadAndPlot(path_, secondStart);
+    EXPECT_EQ(lines(Read_file_downloads), listed(before.bytes + first + second));
     EXPECT_EQ(Read_download, 4);
 
-    // The next answer: everything before it is listed again.
-    ReadDownloadAndPlot(path_, static_cast<long>(rewritten.size() + answer.size()));
-    EXPECT_EQ(Read_file_downloads[0].announced, 9);
-    EXPECT_EQ(Read_download, 0);
+    // A replaced file shows in the bytes just before the answer.
+    file[static_cast<std::size_t>(secondStart) - 20] = '#';
+    WriteWholeFile(path_, file);
+    ReadDownloadAndPlot(path_, secondStart);
+    EXPECT_EQ(lines(Read_file_downloads), listed(file));
+    EXPECT_EQ(Read_file_downloads[0].announced, 199);
+
+    // An answer that began before the bytes listed.
+    file.replace(5, 3, "198");
+    WriteWholeFile(path_, file);
+    ReadDownloadAndPlot(path_, firstStart);
+    EXPECT_EQ(lines(Read_file_downloads), listed(file));
 
     // At midnight the log becomes another file: only its own downloads.
     const std::string nextDay = "12-07-2026.txt";
-    const std::string firstAnswer = CountHeader("002") + record(1, 0) + record(2, 0);
-    use(nextDay, firstAnswer);
+    const std::string firstOfDay = CountHeader("002") + record(1, 0) + record(2, 0);
+    use(nextDay, firstOfDay);
     ReadDownloadAndPlot(path_, 0);
-    EXPECT_EQ(lines(Read_file_downloads), listed(firstAnswer));
+    EXPECT_EQ(lines(Read_file_downloads), listed(firstOfDay));
     EXPECT_EQ(Read_download, 1);
     EXPECT_EQ(std::string(Read_file_path), folder_.file(nextDay));
 }

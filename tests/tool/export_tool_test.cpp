@@ -5,6 +5,7 @@
 #include "panel.h"
 #include "panel_ids.h"
 
+#include "analyser_records.h"
 #include "child_process.h"
 #include "program_fixture.h"
 #include "readback.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -301,7 +303,8 @@ TEST(ExportToolCommandLine, HelpAndWrongUse) {
         std::string err; // a part of standard error
     };
     const Case cases[] = {
-        {{"--help"}, 0, "Usage: kesto-export [--force] [--] LOGFILE...", ""},
+        {{"--help"}, 0, "Usage: kesto-export [--force] [--download N|all] [--] LOGFILE...", ""},
+        {{"--help"}, 0, "       kesto-export --list [--] LOGFILE...", ""},
         {{"05-13-2021.txt", "-h"}, 0, "Exit status", ""},
         {{}, 2, "", "no log file named"},
         {{"--bogus", "-dashed.txt"}, 2, "", "unknown option --bogus"},
@@ -319,6 +322,167 @@ TEST(ExportToolCommandLine, HelpAndWrongUse) {
     }
     // Help and wrong use export nothing, not even the file named beside them.
     EXPECT_FALSE(fs::exists(folder.file("05-13-2021.xls")));
+}
+
+// A day's log of three downloads of 3, 7 and 5 records, taken at 9, 10 and
+// 11 o'clock; record n of the download at hour h has the colour h.n.
+std::string dayRecord(int number, int hour) {
+    char value[16];
+    char time[16];
+    std::snprintf(value, sizeof value, "%d.%d", hour, number);
+    std::snprintf(time, sizeof time, "%02d:00:%02d", hour, number);
+    return AnalyserRecord(number, value, "Ground", "2026/12/06", time);
+}
+
+std::string dayDownload(int records, int hour) {
+    std::string bytes = CountHeader("00" + std::to_string(records));
+    for (int n = 1; n <= records; ++n)
+        bytes += dayRecord(n, hour);
+    return bytes;
+}
+
+const std::string kDayLog =
+    dayDownload(3, 9) + dayDownload(7, 10) + dayDownload(5, 11) + "  17:42:10  12-06-2026\n";
+const struct {
+    int records;
+    int hour;
+} kDayDownloads[] = {{3, 9}, {7, 10}, {5, 11}};
+
+// The colour of a sheet's row as a number, whether written as a number or
+// as its text: the cell kinds of the sheet are not this test's concern.
+double colourOf(const FreexlBook &book, int row) {
+    const auto cell = book.cells.find({row, 3});
+    if (cell == book.cells.end())
+        return -1;
+    return cell->second.isText ? std::strtod(cell->second.text.c_str(), nullptr)
+                               : cell->second.number;
+}
+
+// "" when `workbook` holds download `d` of the day log, row for row.
+std::string holdsDayDownload(const std::string &workbook, int d) {
+    const FreexlBook book = readWithFreexl(workbook);
+    if (!book.error.empty())
+        return workbook + ": " + book.error;
+    const auto &download = kDayDownloads[d - 1];
+    if (book.rows != 1u + static_cast<unsigned>(download.records))
+        return workbook + ": " + std::to_string(book.rows) + " rows";
+    for (int n = 1; n <= download.records; ++n) {
+        const double expected = download.hour + n / 10.0;
+        if (std::abs(colourOf(book, n) - expected) > 1e-6)
+            return workbook + ": row " + std::to_string(n) + " holds " +
+                   std::to_string(colourOf(book, n));
+    }
+    return "";
+}
+
+TEST(ExportToolDownloads, ListsTheDownloadsOfEachFile) {
+    TempFolder folder;
+    WriteWholeFile(folder.file("12-06-2026.txt"), kDayLog);
+    // A stray header with no records, then a download cut short.
+    WriteWholeFile(folder.file("12-07-2026.txt"),
+                   CountHeader("200") + CountHeader("200") + dayRecord(1, 8) + dayRecord(2, 8));
+    WriteWholeFile(folder.file("12-08-2026.txt"), "\r\n");
+
+    const ToolRun run = runTool(folder.path(), {"--list", "12-06-2026.txt", "12-07-2026.txt",
+                                                "12-05-2026.txt", "12-08-2026.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "12-06-2026.txt: 3 downloads\n"
+                       "  1: 3 announced, 3 records, 2026/12/06 09:00:01 to 2026/12/06 09:00:03\n"
+                       "  2: 7 announced, 7 records, 2026/12/06 10:00:01 to 2026/12/06 10:00:07\n"
+                       "  3: 5 announced, 5 records, 2026/12/06 11:00:01 to 2026/12/06 11:00:05\n"
+                       "12-07-2026.txt: 2 downloads\n"
+                       "  1: 200 announced, 0 records\n"
+                       "  2: 200 announced, 2 records, 2026/12/06 08:00:01 to 2026/12/06 08:00:02\n"
+                       "12-08-2026.txt: no downloads\n");
+    EXPECT_TRUE(reported(run.err, "12-05-2026.txt", "No such file or directory")) << run.err;
+    EXPECT_FALSE(fs::exists(folder.file("12-06-2026.xls"))) << "--list exports nothing";
+}
+
+TEST(ExportToolDownloads, ExportsTheChosenDownloadUnderItsOwnName) {
+    struct Case {
+        std::string download;
+        std::string out;
+        std::vector<std::pair<std::string, int>> workbooks; // name, download it holds
+    };
+    const Case cases[] = {
+        {"2",
+         "12-06-2026.txt download 2: 7 records -> 12-06-2026 download 2.xls\n",
+         {{"12-06-2026 download 2.xls", 2}}},
+        {"3", "12-06-2026.txt download 3: 5 records -> 12-06-2026.xls\n", {{"12-06-2026.xls", 3}}},
+        {"all",
+         "12-06-2026.txt download 1: 3 records -> 12-06-2026 download 1.xls\n"
+         "12-06-2026.txt download 2: 7 records -> 12-06-2026 download 2.xls\n"
+         "12-06-2026.txt download 3: 5 records -> 12-06-2026.xls\n",
+         {{"12-06-2026 download 1.xls", 1},
+          {"12-06-2026 download 2.xls", 2},
+          {"12-06-2026.xls", 3}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("--download " + c.download);
+        TempFolder folder;
+        WriteWholeFile(folder.file("12-06-2026.txt"), kDayLog);
+        const ToolRun run = runTool(folder.path(), {"--download", c.download, "12-06-2026.txt"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        for (const auto &[workbook, download] : c.workbooks)
+            EXPECT_EQ(holdsDayDownload(folder.file(workbook), download), "");
+        std::size_t written = 0;
+        for (const auto &entry : fs::directory_iterator(folder.path()))
+            written += entry.path().extension() == ".xls";
+        EXPECT_EQ(written, c.workbooks.size()) << "no other workbook";
+    }
+}
+
+TEST(ExportToolDownloads, KeepsAnExistingWorkbookOfADownloadUnlessForced) {
+    TempFolder folder;
+    WriteWholeFile(folder.file("12-06-2026.txt"), kDayLog);
+    const std::string scored = "the cuppers' scores";
+    WriteWholeFile(folder.file("12-06-2026 download 2.xls"), scored);
+
+    const ToolRun kept = runTool(folder.path(), {"--download", "all", "12-06-2026.txt"});
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_TRUE(reported(kept.err, "12-06-2026 download 2.xls", "already exists and was kept"))
+        << kept.err;
+    EXPECT_EQ(ReadWholeFile(folder.file("12-06-2026 download 2.xls")), scored);
+    EXPECT_EQ(holdsDayDownload(folder.file("12-06-2026 download 1.xls"), 1), "");
+    EXPECT_EQ(holdsDayDownload(folder.file("12-06-2026.xls"), 3), "");
+
+    const ToolRun forced = runTool(folder.path(), {"--force", "--download=2", "12-06-2026.txt"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(holdsDayDownload(folder.file("12-06-2026 download 2.xls"), 2), "");
+}
+
+TEST(ExportToolDownloads, ADownloadTheFileDoesNotHoldOrNoNumberIsAnError) {
+    TempFolder folder;
+    WriteWholeFile(folder.file("12-06-2026.txt"), kDayLog);
+    WriteWholeFile(folder.file("12-07-2026.txt"), "\r\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string err; // a part of standard error
+    };
+    const Case cases[] = {
+        {{"--download", "0", "12-06-2026.txt"}, 2, "numbered from 1"},
+        {{"--download", "two", "12-06-2026.txt"}, 2, "not \"two\""},
+        {{"--download", "-1", "12-06-2026.txt"}, 2, "not \"-1\""},
+        {{"--download=", "12-06-2026.txt"}, 2, "not \"\""},
+        {{"12-06-2026.txt", "--download"}, 2, "--download needs"},
+        {{"--list", "--download", "2", "12-06-2026.txt"}, 2, "--list exports nothing"},
+        {{"--download", "4", "12-06-2026.txt"},
+         1,
+         "12-06-2026.txt: holds 3 downloads, so no "
+         "download 4"},
+        {{"--download", "all", "12-07-2026.txt"}, 1, "12-07-2026.txt: holds no download"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const ToolRun run = runTool(folder.path(), c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    }
+    for (const auto &entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().extension(), ".xls") << entry.path();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -25,34 +26,37 @@ std::string unreadableReason(const char *path) {
     return "";
 }
 
-} // namespace
-
-LogExport ExportLogFile(const std::string &path, bool replace) {
-    LogExport result;
-    if (path.size() >= kPathSize) {
-        result.problem = path + ": the path is longer than " + std::to_string(kPathSize - 1) +
-                         " bytes; export it from a shorter path";
-        return result;
-    }
-    char buffer[kPathSize] = {};
+// Copies `path` into the reader's buffer; "" when it fits and can be read.
+std::string takeReadablePath(const std::string &path, char (&buffer)[kPathSize]) {
+    if (path.size() >= kPathSize)
+        return path + ": the path is longer than " + std::to_string(kPathSize - 1) +
+               " bytes; export it from a shorter path";
+    std::memset(buffer, 0, kPathSize);
     std::memcpy(buffer, path.data(), path.size());
-    const ExportNames names = ExportNamesFor(buffer);
-    result.workbook = std::string(names.saveBase) + ".xls";
     // Without a ".txt" ending the export has nothing to name the workbook after.
-    if (names.saveBase[0] == '\0') {
-        result.problem = path + ": not a log file (the name does not end in \".txt\")";
-        return result;
-    }
-    if (result.problem = unreadableReason(buffer); !result.problem.empty())
-        return result;
+    if (ExportNamesFor(buffer).saveBase[0] == '\0')
+        return path + ": not a log file (the name does not end in \".txt\")";
+    return unreadableReason(buffer);
+}
+
+LogExport refused(std::string problem) {
+    LogExport result;
+    result.problem = std::move(problem);
+    return result;
+}
+
+// Writes the workbook of the download the series hold.
+LogExport exportShown(const std::string &path, bool replace) {
+    LogExport result;
+    result.download = Read_download;
+    const ExportNames names = ExportNamesFor(Read_file_path, EarlierDownloadShown());
+    result.workbook = std::string(names.saveBase) + ".xls";
     // Cuppers fill the exported sheet in: a workbook already there is theirs.
     if (!replace && GetFileInfo(result.workbook.c_str(), nullptr) == 1) {
         result.problem = path + ": " + result.workbook +
                          " already exists and was kept; give --force to replace it";
         return result;
     }
-
-    ReadFileAndPlot(buffer);
     result.records = No_Size;
     Open_Excel();
     result.saved = Record_Data() == 0;
@@ -60,4 +64,56 @@ LogExport ExportLogFile(const std::string &path, bool replace) {
     if (!result.saved)
         result.problem = path + ": the workbook " + result.workbook + " was not written";
     return result;
+}
+
+LogExport exportChosen(const std::string &path, bool replace, int download) {
+    if (ReadChosenDownload(download) != 0)
+        return refused(path + ": download " + std::to_string(download) + " is no longer there");
+    return exportShown(path, replace);
+}
+
+std::string downloadsText(int count) {
+    return count == 0   ? "no download"
+           : count == 1 ? "1 download"
+                        : std::to_string(count) + " downloads";
+}
+
+} // namespace
+
+std::vector<LogExport> ExportLogFile(const std::string &path, bool replace, int download) {
+    char buffer[kPathSize] = {};
+    if (std::string problem = takeReadablePath(path, buffer); !problem.empty())
+        return {refused(problem)};
+    ReadFileAndPlot(buffer);
+    const int count = static_cast<int>(Read_file_downloads.size());
+    if (download == kLastDownload)
+        return {exportShown(path, replace)};
+    if (download == kEveryDownload && count == 0)
+        return {refused(path + ": holds no download to export")};
+    if (download != kEveryDownload) {
+        if (download > count)
+            return {refused(path + ": holds " + downloadsText(count) + ", so no download " +
+                            std::to_string(download))};
+        return {exportChosen(path, replace, download)};
+    }
+    std::vector<LogExport> results;
+    for (int n = 1; n <= count; ++n)
+        results.push_back(exportChosen(path, replace, n));
+    return results;
+}
+
+LogListing ListLogFile(const std::string &path) {
+    LogListing listing;
+    if (path.size() >= kPathSize) {
+        listing.problem = path + ": the path is longer than " + std::to_string(kPathSize - 1) +
+                          " bytes; list it from a shorter path";
+        return listing;
+    }
+    char buffer[kPathSize] = {};
+    std::memcpy(buffer, path.data(), path.size());
+    if (listing.problem = unreadableReason(buffer); !listing.problem.empty())
+        return listing;
+    ReadFileAndPlot(buffer);
+    listing.downloads = Read_file_downloads;
+    return listing;
 }
