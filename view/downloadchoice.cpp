@@ -26,10 +26,14 @@ void label(char (&text)[160], int number, int count, const DownloadSummary &d) {
                   f.hour, f.minute, f.second, l.hour, l.minute, l.second);
 }
 
-// Every label names the count, so when it changes every item is rewritten.
+// Every label names the count, so when it changes every item is rewritten;
+// so are the items of a list that is not the one last filled (a panel
+// loaded again).
 bool mustRewriteAll() {
-    return shownDownloads.size() != Read_file_downloads.size() &&
-           (shownDownloads.size() > Read_file_downloads.size() || !shownDownloads.empty());
+    int items = -1;
+    GetNumListItems(mainPanel, PANEL_DOWNLOAD, &items);
+    return items != static_cast<int>(shownDownloads.size()) ||
+           (shownDownloads.size() != Read_file_downloads.size() && !shownDownloads.empty());
 }
 
 } // namespace

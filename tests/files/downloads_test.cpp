@@ -159,7 +159,8 @@ TEST(ListDownloads, FindsEachDownloadWithItsPlaceCountAndStamps) {
 }
 
 TEST(ListDownloads, NothingToListInEmptyOrRecordlessBytes) {
-    for (const std::string bytes : {std::string(), std::string("hello\r\n"), std::string(500, ' ')})
+    for (const std::string &bytes :
+         {std::string(), std::string("hello\r\n"), std::string(500, ' ')})
         EXPECT_EQ(listed(bytes), std::vector<std::string>()) << bytes.size() << " bytes";
 }
 

@@ -151,11 +151,11 @@ TEST_F(Measurement, ALongDayAppendsToItsLastFileAndExportsOnlyTheNewDownload) {
     const FreexlBook book = readWithFreexl(folder_.file("12-06-2026III.xls"));
     ASSERT_EQ(book.error, "");
     EXPECT_EQ(book.rows, 151u) << "the header and the 150 new records";
-    std::set<std::string> colours;
+    std::set<double> colours;
     for (const auto &[at, cell] : book.cells)
         if (at.first > 0 && at.second == 3)
-            colours.insert(cell.text);
-    EXPECT_EQ(colours, (std::set<std::string>{"71.2", "48.9"}));
+            colours.insert(cell.number);
+    EXPECT_EQ(colours, (std::set<double>{71.2, 48.9}));
 }
 
 } // namespace

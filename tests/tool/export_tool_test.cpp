@@ -92,13 +92,6 @@ std::string cellsText(const FreexlBook &book) {
     return text.str();
 }
 
-xls::Sheet sheetOf(const FreexlBook &book) {
-    xls::Sheet sheet{book.sheetName, {}};
-    for (const auto &entry : book.cells)
-        sheet.cells.push_back(entry.second);
-    return sheet;
-}
-
 std::string withoutTxt(const std::string &path) {
     return path.substr(0, path.size() - 4);
 }
@@ -144,10 +137,12 @@ TEST_F(ExportTool, WritesTheWorkbookTheExportButtonWrites) {
         // Known answers, so that two empty sheets cannot pass as equal.
         EXPECT_EQ(button.sheetName, c.sheetName);
         EXPECT_EQ(button.rows, 1u + kAnnounced);
-        EXPECT_EQ(button.cells.at({5, 3}).text, "102.7");
+        EXPECT_EQ(button.cells.at({5, 3}).number, 102.7);
         EXPECT_EQ(cellsText(tool), cellsText(button));
-        EXPECT_EQ(checkCellsWithXlrd(toolFolder.file(withoutTxt(c.path) + ".xls"), sheetOf(button)),
-                  "");
+        const XlrdBook strict = readWithXlrd(toolFolder.file(withoutTxt(c.path) + ".xls"));
+        EXPECT_EQ(strict.error, "");
+        EXPECT_TRUE(strict.warnings.empty());
+        EXPECT_EQ(strict.rows, 1 + kAnnounced);
     }
 }
 
@@ -171,8 +166,8 @@ TEST(ExportToolLongLog, ExportsTheLastDownloadOnly) {
     const FreexlBook book = readWithFreexl(folder.file("05-13-2021.xls"));
     ASSERT_EQ(book.error, "");
     EXPECT_EQ(book.rows, 1u + kAnnounced);
-    EXPECT_EQ(book.cells.at({1, 3}).text, "65.3");
-    EXPECT_EQ(book.cells.at({5, 3}).text, "102.7");
+    EXPECT_EQ(book.cells.at({1, 3}).number, 65.3);
+    EXPECT_EQ(book.cells.at({5, 3}).number, 102.7);
 }
 
 // A line of `err` that names `name` and gives `reason`.
@@ -328,7 +323,7 @@ TEST(ExportToolCommandLine, HelpAndWrongUse) {
 // 11 o'clock; record n of the download at hour h has the colour h.n.
 std::string dayRecord(int number, int hour) {
     char value[16];
-    char time[16];
+    char time[32];
     std::snprintf(value, sizeof value, "%d.%d", hour, number);
     std::snprintf(time, sizeof time, "%02d:00:%02d", hour, number);
     return AnalyserRecord(number, value, "Ground", "2026/12/06", time);
@@ -348,14 +343,10 @@ const struct {
     int hour;
 } kDayDownloads[] = {{3, 9}, {7, 10}, {5, 11}};
 
-// The colour of a sheet's row as a number, whether written as a number or
-// as its text: the cell kinds of the sheet are not this test's concern.
+// The colour of a sheet's row; -1 when the row has none.
 double colourOf(const FreexlBook &book, int row) {
     const auto cell = book.cells.find({row, 3});
-    if (cell == book.cells.end())
-        return -1;
-    return cell->second.isText ? std::strtod(cell->second.text.c_str(), nullptr)
-                               : cell->second.number;
+    return cell == book.cells.end() || cell->second.isText ? -1 : cell->second.number;
 }
 
 // "" when `workbook` holds download `d` of the day log, row for row.
