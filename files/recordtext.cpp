@@ -1,6 +1,7 @@
 #include "recordtext.h"
 
 #include "format.h"
+#include "spreadsheet.h"
 
 void FormatDateCell(char (&text)[30], int year, int month, int day) {
     Fmt(text, "%d/%d/%d", year, month, day);
@@ -8,6 +9,20 @@ void FormatDateCell(char (&text)[30], int year, int month, int day) {
 
 void FormatTimeCell(char (&text)[30], int hour, int minute, int second) {
     Fmt(text, "%d:%d:%d", hour, minute, second);
+}
+
+void FormatShownDateCell(char (&text)[30], int year, int month, int day) {
+    if (Excel_IsDate(year, month, day))
+        Fmt(text, "%04d-%02d-%02d", year, month, day);
+    else
+        FormatDateCell(text, year, month, day);
+}
+
+void FormatShownTimeCell(char (&text)[30], int hour, int minute, int second) {
+    if (Excel_IsTime(hour, minute, second))
+        Fmt(text, "%02d:%02d:%02d", hour, minute, second);
+    else
+        FormatTimeCell(text, hour, minute, second);
 }
 
 void FormatValueCell(char (&text)[30], int tenths) {

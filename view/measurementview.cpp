@@ -29,8 +29,8 @@ ColourStatistics shownStatistics[kStatisticsGroups];
 
 char cellText[30]; // the text last handed to a table
 
-// The cells carry the export's own texts, so what the operator checks on
-// screen is what the cupping sheet will say.
+// The cells carry the texts the cupping sheet shows, so what the operator
+// checks on screen is what the cuppers will see.
 const char *recordCell(int row, int column) {
     const int n = recordSlot[row - 1];
     switch (column) {
@@ -38,10 +38,10 @@ const char *recordCell(int row, int column) {
         Fmt(cellText, "%d", n + 1);
         break;
     case kDateColumn:
-        FormatDateCell(cellText, Year_file_ARRAY[n], Month_file_ARRAY[n], Day_file_ARRAY[n]);
+        FormatShownDateCell(cellText, Year_file_ARRAY[n], Month_file_ARRAY[n], Day_file_ARRAY[n]);
         break;
     case kTimeColumn:
-        FormatTimeCell(cellText, Hour_file_ARRAY[n], Min_file_ARRAY[n], Sec_file_ARRAY[n]);
+        FormatShownTimeCell(cellText, Hour_file_ARRAY[n], Min_file_ARRAY[n], Sec_file_ARRAY[n]);
         break;
     case kValueColumn:
         FormatValueCell(cellText, T10CORVAN_file_ARRAY[n]);

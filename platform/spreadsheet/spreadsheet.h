@@ -112,6 +112,12 @@ HRESULT Excel_RangeActivate(CAObjHandle range, ERRORINFO *errorInfo, VARIANT *re
 // text leaves the cell empty.
 HRESULT Excel_RangeSetItem(CAObjHandle range, ERRORINFO *errorInfo, VARIANT row, VARIANT column,
                            VARIANT value);
+// Whether a spreadsheet takes year/month/day typed into a cell as a date
+// (a calendar date from 1900-03-01 to 9999-12-31), and hour:minute:second
+// as a clock time (0:0:0 to 23:59:59); it keeps anything else as text.
+bool Excel_IsDate(int year, int month, int day);
+bool Excel_IsTime(int hour, int minute, int second);
+
 // Saves the workbook under `fileName` (a text); a name without a folder lands
 // in the current folder. Every argument but the name and the access mode
 // must be missing; the access mode has no effect. A file already there is

@@ -1,5 +1,7 @@
 #include "typedentry.h"
 
+#include "spreadsheet.h"
+
 #include <array>
 #include <charconv>
 
@@ -27,24 +29,12 @@ bool threeFields(std::string_view text, char separator, int firstDigits, int max
     return true;
 }
 
-bool isLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 bool asDate(std::string_view text, double *serial) {
     std::array<int, 3> f{};
     if (!threeFields(text, '/', 4, 2, f))
         return false;
     const auto [year, month, day] = f;
-    // Before March 1900 the serials of spreadsheet programs disagree (the
-    // 1900 leap-day error); no measurement is that old.
-    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
-        (year == 1900 && month < 3))
+    if (!Excel_IsDate(year, month, day))
         return false;
     *serial = static_cast<double>(dateSerial(year, month, day));
     return true;
@@ -55,7 +45,7 @@ bool asTime(std::string_view text, double *fraction) {
     if (!threeFields(text, ':', 2, 2, f))
         return false;
     const auto [hour, minute, second] = f;
-    if (hour > 23 || minute > 59 || second > 59)
+    if (!Excel_IsTime(hour, minute, second))
         return false;
     *fraction = (hour * 3600 + minute * 60 + second) / 86400.0;
     return true;
@@ -103,3 +93,27 @@ TypedEntry typedEntry(std::string_view text) {
 }
 
 } // namespace kesto::platform
+
+namespace {
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+} // namespace
+
+bool Excel_IsDate(int year, int month, int day) {
+    // Before March 1900 the serials of spreadsheet programs disagree (the
+    // 1900 leap-day error); no measurement is that old.
+    return year >= 1900 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month) && !(year == 1900 && month < 3);
+}
+
+bool Excel_IsTime(int hour, int minute, int second) {
+    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+}

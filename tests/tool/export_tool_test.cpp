@@ -378,12 +378,12 @@ TEST(ExportToolDownloads, ListsTheDownloadsOfEachFile) {
                                                 "12-05-2026.txt", "12-08-2026.txt"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "12-06-2026.txt: 3 downloads\n"
-                       "  1: 3 announced, 3 records, 2026/12/06 09:00:01 to 2026/12/06 09:00:03\n"
-                       "  2: 7 announced, 7 records, 2026/12/06 10:00:01 to 2026/12/06 10:00:07\n"
-                       "  3: 5 announced, 5 records, 2026/12/06 11:00:01 to 2026/12/06 11:00:05\n"
+                       "  1: 3 announced, 3 records, 2026-12-06 09:00:01 to 2026-12-06 09:00:03\n"
+                       "  2: 7 announced, 7 records, 2026-12-06 10:00:01 to 2026-12-06 10:00:07\n"
+                       "  3: 5 announced, 5 records, 2026-12-06 11:00:01 to 2026-12-06 11:00:05\n"
                        "12-07-2026.txt: 2 downloads\n"
                        "  1: 200 announced, 0 records\n"
-                       "  2: 200 announced, 2 records, 2026/12/06 08:00:01 to 2026/12/06 08:00:02\n"
+                       "  2: 200 announced, 2 records, 2026-12-06 08:00:01 to 2026-12-06 08:00:02\n"
                        "12-08-2026.txt: no downloads\n");
     EXPECT_TRUE(reported(run.err, "12-05-2026.txt", "No such file or directory")) << run.err;
     EXPECT_FALSE(fs::exists(folder.file("12-06-2026.xls"))) << "--list exports nothing";

@@ -62,14 +62,14 @@ const std::string kThreeWholeTwoGround =
     record(2, "07:06:30", "55.5", "Ground") + record(4, "08:00:00", "70.1", "Whole Bean") +
     record(7, "12:34:56", "58.0", "Ground") + record(10, "23:59:01", "68.0", "Whole Bean");
 
-TEST_F(View, ShowsTheRecordsReadWithTheExportsTexts) {
+TEST_F(View, ShowsTheRecordsAsTheSheetShowsThem) {
     read(kThreeWholeTwoGround);
     const std::vector<Row> expected = {
-        {"1", "2021/3/1", "7:5:59", "65.3", "Whole Bean"},
-        {"2", "2021/3/2", "7:6:30", "55.5", "Ground"},
-        {"4", "2021/3/4", "8:0:0", "70.1", "Whole Bean"},
-        {"7", "2021/3/7", "12:34:56", "58.0", "Ground"},
-        {"10", "2021/3/10", "23:59:1", "68.0", "Whole Bean"},
+        {"1", "2021-03-01", "07:05:59", "65.3", "Whole Bean"},
+        {"2", "2021-03-02", "07:06:30", "55.5", "Ground"},
+        {"4", "2021-03-04", "08:00:00", "70.1", "Whole Bean"},
+        {"7", "2021-03-07", "12:34:56", "58.0", "Ground"},
+        {"10", "2021-03-10", "23:59:01", "68.0", "Whole Bean"},
     };
     EXPECT_EQ(records(), expected);
 }
@@ -104,9 +104,10 @@ TEST_F(View, ChartsWholeBeanAndGroundAsTwoSeries) {
 TEST_F(View, ANewReadReplacesEverything) {
     read(kThreeWholeTwoGround);
     read("Data:002\r\n" + record(1, "09:00:00", "40.0", "No_form") +
-         record(2, "09:01:00", "42.5", "Whole Bean"));
-    EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021/3/1", "9:0:0", "40.0", "N/A"},
-                                           {"2", "2021/3/2", "9:1:0", "42.5", "Whole Bean"}}));
+         record(2, "25:01:00", "42.5", "Whole Bean"));
+    // Hour 25 is no clock time: the sheet keeps the text read, and so does the table.
+    EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021-03-01", "09:00:00", "40.0", "N/A"},
+                                           {"2", "2021-03-02", "25:1:0", "42.5", "Whole Bean"}}));
     // One whole-bean record has no deviation; no ground record has nothing.
     EXPECT_EQ(statistics(), (std::vector<Row>{{"Whole Bean", "1", "42.5", "–", "42.5", "42.5"},
                                               {"Ground", "0", "–", "–", "–", "–"},
@@ -130,17 +131,17 @@ TEST_F(View, RowsFollowRecordsThatChangeOrArriveInBetween) {
     std::string half = record(2, "07:06:30", "", "").substr(0, 37);
     half.resize(62, ' ');
     read("Data:004\r\n" + record(1, "07:05:59", "65.3", "Whole Bean") + half + "\r\n");
-    EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021/3/1", "7:5:59", "65.3", "Whole Bean"},
-                                           {"2", "2021/3/2", "7:6:30", "0.0", "N/A"}}));
+    EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021-03-01", "07:05:59", "65.3", "Whole Bean"},
+                                           {"2", "2021-03-02", "07:06:30", "0.0", "N/A"}}));
     read("Data:004\r\n" + record(1, "07:05:59", "66.0", "Whole Bean") +
          record(2, "07:06:30", "55.5", "Ground") + record(4, "07:08:00", "58.0", "Ground"));
     read("Data:004\r\n" + record(1, "07:05:59", "66.0", "Whole Bean") +
          record(2, "07:06:30", "55.5", "Ground") + record(3, "07:07:00", "70.0", "Whole Bean") +
          record(4, "07:08:00", "58.0", "Ground"));
-    EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021/3/1", "7:5:59", "66.0", "Whole Bean"},
-                                           {"2", "2021/3/2", "7:6:30", "55.5", "Ground"},
-                                           {"3", "2021/3/3", "7:7:0", "70.0", "Whole Bean"},
-                                           {"4", "2021/3/4", "7:8:0", "58.0", "Ground"}}));
+    EXPECT_EQ(records(), (std::vector<Row>{{"1", "2021-03-01", "07:05:59", "66.0", "Whole Bean"},
+                                           {"2", "2021-03-02", "07:06:30", "55.5", "Ground"},
+                                           {"3", "2021-03-03", "07:07:00", "70.0", "Whole Bean"},
+                                           {"4", "2021-03-04", "07:08:00", "58.0", "Ground"}}));
     // 660 + 555 + 700 + 580 = 2495, mean 623.75.
     EXPECT_EQ(row(PANEL_STATISTICS, 3, 3), (Row{"All", "4", "62.4"}));
     const std::vector<ChartSeriesContents> chart = ChartContentsForTesting(mainPanel, PANEL_CHART);

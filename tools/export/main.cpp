@@ -137,7 +137,7 @@ int parseArguments(int argc, char *argv[], Request &request) {
 
 std::string stampText(const RecordStamp &s) {
     char text[64];
-    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", s.year, s.month, s.day,
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", s.year, s.month, s.day,
                   s.hour, s.minute, s.second);
     return text;
 }
