@@ -16,32 +16,15 @@ program=$(realpath "${1:-$(dirname "$0")/../build-bench/app/kesto}")
 runs=${2:-10}
 title="Kesto Roast-Colour Analyser"
 
+source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A display number well above the ones other tools take by default (:0, :99),
-# so that another X server started meanwhile on this machine cannot meet ours.
-display=""
-for n in $(shuf -i 300-899 -n 20); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -S "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [ -S "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-[ -n "$display" ] || { echo "startup.sh: Xvfb did not start"; exit 1; }
-export DISPLAY=":$display"
+start_xvfb startup.sh
 export HOME="$work" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM # the real xcb platform, as on a desktop
 
