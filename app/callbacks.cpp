@@ -33,6 +33,9 @@ int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, i
 // for export when it holds records; otherwise the status line says why
 // there is nothing to see or export.
 void offerWhatWasRead() {
+    // While a download arrives, the next tick shows it in place of the file.
+    if (DownloadInProgress())
+        return;
     if (RecordsInShownDownload() > 0) {
         ShowPanelState(PanelEvent::RecordsRead);
         return;

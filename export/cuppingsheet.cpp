@@ -4,6 +4,7 @@
 #include "sheetform.h"
 
 #include "programstate.h"
+#include "recordscan.h"
 #include "recordtext.h"
 
 #include "format.h"
@@ -97,9 +98,9 @@ HRESULT save(const ExportNames &names) {
     if (names.workbook[0] == '\0') {
         char message[kPathSize + 200] = {};
         Fmt(message,
-            "The cupping sheet was not saved: the name %s%s is longer than %d bytes. "
-            "Read the file from a shorter path and export again.",
-            names.saveBase, kSaveExtension, kPathSize - 1);
+            "The cupping sheet of %s was not saved: its workbook's name would be longer than %d "
+            "bytes. Read the file from a shorter path and export again.",
+            Read_file_path, kPathSize - 1);
         ShowOperatorMessage("Cupping sheet not saved", message);
         return KESTO_ERR_SAVE_FAILED;
     }
@@ -113,9 +114,10 @@ HRESULT writeAndSave(VARIANT *block, const ExportNames &names) {
     // No sheet to save: the failing call's reason is in GetLastErrorText().
     if (!openRange() || !writeHeader(&block[0]))
         return KESTO_ERR_SAVE_FAILED;
-    for (int n = 0; n < No_Size; ++n)
+    const int rows = CuppingSheetRows();
+    for (int n = 0; n < rows; ++n)
         writeRecord(&block[0], n);
-    FormatCuppingSheet(EXCEL_Worksheet, No_Size);
+    FormatCuppingSheet(EXCEL_Worksheet, rows);
     return save(names);
 }
 
@@ -160,6 +162,13 @@ ExportNames ExportNamesFor(const char (&path)[kPathSize], int download) {
         std::strlen(names.saveBase) + sizeof kSaveExtension <= sizeof names.workbook)
         Fmt(names.workbook, "%s%s", names.saveBase, kSaveExtension);
     return names;
+}
+
+int CuppingSheetRows() {
+    for (int n = kMaxRecords - 1; n >= No_Size; --n)
+        if (SlotFilled(n))
+            return n + 1;
+    return No_Size;
 }
 
 int EarlierDownloadShown() {

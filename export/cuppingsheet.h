@@ -51,6 +51,12 @@ struct ExportNames {
 };
 ExportNames ExportNamesFor(const char (&path)[kPathSize], int download = 0);
 
+// The record rows the sheet of the series gets: one for every record the
+// header announced (an announced record that never came shows zeros), and
+// one for every record found beyond them, so that a download without a
+// header, or with more records than it announced, loses none of them.
+int CuppingSheetRows();
+
 // The download the series hold, as ExportNamesFor takes it: 0 when it is the
 // last of its file (or the file's downloads are unknown), else its number.
 int EarlierDownloadShown();

@@ -14,8 +14,8 @@
 // download of their own only when they hold a record: a file written before
 // the analyser sent headers is one download, while the line ends and echoes
 // that may precede a header are none. Each download is scanned as the series
-// are, on its own and as if it began the file (ScanDownload), so what a
-// listing says of a download is what reading it shows.
+// are, on its own and as if it began the file (ScanDownload), so the records
+// a listing counts are the records reading it shows.
 #pragma once
 
 #include "programstate.h"

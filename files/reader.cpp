@@ -166,8 +166,14 @@ int ReadChosenDownload(int number) {
     DownloadSummary &chosen = Read_file_downloads[static_cast<std::size_t>(number - 1)];
     if (loadFrom(chosen.start) <= 0)
         return -1;
-    const DownloadSummary now =
-        FirstDownload(loadedAt(chosen.start), loadedFrom(chosen.start), Read_scan);
+    // An earlier download ends where the next one listed begins, even where
+    // no header parts them (an answer that came without one); the last one
+    // may have grown since it was listed, and runs on to the next header.
+    long reach = loadedFrom(chosen.start);
+    if (number < static_cast<int>(Read_file_downloads.size()))
+        reach = std::min(reach, Read_file_downloads[static_cast<std::size_t>(number)].start -
+                                    chosen.start);
+    const DownloadSummary now = FirstDownload(loadedAt(chosen.start), reach, Read_scan);
     chosen = {chosen.start, now.size, now.announced, now.records, now.first, now.last};
     showScan(number);
     return 0;
@@ -184,7 +190,14 @@ int Read_File(int, int, int event, void *, int, int) {
 
 int Choose_Download(int panel, int control, int event, void *, int, int) {
     int number = 0;
-    if (event == EVENT_COMMIT && GetCtrlVal(panel, control, &number) == 0)
-        ReadChosenDownload(number);
+    if (event != EVENT_COMMIT || GetCtrlVal(panel, control, &number) != 0)
+        return 0;
+    // A file that no longer holds the download listed has changed since it
+    // was read: it is read afresh, so the list tells what it holds now.
+    if (ReadChosenDownload(number) != 0) {
+        char path[kPathSize] = {};
+        std::memcpy(path, Read_file_path, kPathSize);
+        ReadFileAndPlot(path);
+    }
     return 0;
 }

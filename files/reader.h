@@ -23,7 +23,7 @@ void ReadFileAndPlot(const char (&path)[kPathSize]);
 // the end yields empty series (the path is still taken); a negative one
 // reads the whole file.
 //
-// Read_file_downloads lists the whole file all the same, without reading
+// Read_file_downloads lists every download of the file all the same, without reading
 // it whole on every call: the downloads before `answerStart` are listed once
 // for the file and kept, for the same answer and for later ones (which list
 // on from the last download kept), so a call costs what the answer's bytes
@@ -31,23 +31,27 @@ void ReadFileAndPlot(const char (&path)[kPathSize]);
 // or bytes just before `answerStart` that differ from those listed (a file
 // replaced under the same name) list the file from its start again. The
 // answer's bytes before its first download (no header, no record) count to
-// the download before it; an answer holding records before any header is a
-// download of its own. Read_download is the last download, or 0 when the
-// answer holds none yet.
+// the download before it; an answer holding records before any header (an
+// analyser that sent none) is a download of its own here, as it was
+// received, where a read of the whole file would count it to the download
+// before. Read_download is the last download, or 0 when the answer holds
+// none yet.
 void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 
 // Reads download `number` (from 1) of Read_file_downloads, the downloads of
 // the file last read, into the series, and makes it Read_download. Returns 0,
 // or -1 with nothing changed when there is no such download or the file no
 // longer reaches it. The file is read again from the download's start: the
-// chosen download is what the file holds there now, up to the next header or
-// the end, and its entry in Read_file_downloads is brought up to date.
+// chosen download is what the file holds there now, up to where the next
+// download listed begins (the last: up to the next header or the end), and
+// its entry in Read_file_downloads is brought up to date.
 int ReadChosenDownload(int number);
 
 // Callback of the read-file button: asks for a ".txt" file and reads it.
 int Read_File(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);
 
-// Callback of the download list: reads the download the operator chose.
+// Callback of the download list: reads the download the operator chose, or
+// the whole file afresh when it no longer holds that download.
 int Choose_Download(int panel, int control, int event, void *callbackData, int eventData1,
                     int eventData2);

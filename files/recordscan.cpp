@@ -232,3 +232,9 @@ void ScanMeasurement(const char *bytes, long size) {
     ScanDownload(bytes == nullptr ? nullptr : bytes + start, size - start, scan);
     PutInSeries(scan);
 }
+
+bool SlotFilled(int n) {
+    return Year_file_ARRAY[n] != 0 || Month_file_ARRAY[n] != 0 || Day_file_ARRAY[n] != 0 ||
+           Hour_file_ARRAY[n] != 0 || Min_file_ARRAY[n] != 0 || Sec_file_ARRAY[n] != 0 ||
+           T10CORVAN_file_ARRAY[n] != 0 || Bean_file_ARRAY[n] != 0;
+}

@@ -47,3 +47,7 @@ void PutInSeries(const DownloadScan &scan);
 // `size` bytes of `bytes`, scanning from LastDownloadStart to the end; bytes
 // without a count header are scanned from their start.
 void ScanMeasurement(const char *bytes, long size);
+
+// True when slot `n` (record number n + 1) of the series holds anything the
+// reader stored.
+bool SlotFilled(int n);

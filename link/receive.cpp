@@ -177,8 +177,9 @@ void retryKeptBytes() {
         return;
     }
     showLogWritten();
-    if (Export_held_back == 1)
-        offerExportIfComplete(announcedCount());
+    // The read-back shows the answer's download again, whatever file the
+    // operator read meanwhile: the export follows what it shows.
+    offerExportIfComplete(announcedCount());
     readDownloadBack();
 }
 
@@ -198,6 +199,11 @@ bool receiveWaitingBytes() {
 }
 
 } // namespace
+
+bool DownloadInProgress() {
+    const int count = announcedCount();
+    return Connected_flag == 1 && size_CNT > 0 && (count == 0 || Receive_Line < count);
+}
 
 void ForgetAnnouncedCount() {
     std::memset(read_Size_data, 0, sizeof read_Size_data);

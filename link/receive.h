@@ -20,3 +20,8 @@ int TIMER(int panel, int control, int event, void *callbackData, int eventData1,
 // A new command was sent, or a connection is attempted: the next bytes are
 // a new answer, with its own count.
 void ForgetAnnouncedCount();
+
+// True while an answer is arriving and has not brought all the records it
+// announced (or its count yet): each tick shows it again in place of any
+// file read meanwhile.
+bool DownloadInProgress();

@@ -3,6 +3,7 @@
 #include "downloadchoice.h"
 #include "programstate.h"
 #include "recordchart.h"
+#include "recordscan.h"
 #include "recordtext.h"
 #include "statistics.h"
 

@@ -1,6 +1,7 @@
 #include "statistics.h"
 
 #include "programstate.h"
+#include "recordscan.h"
 
 #include <cmath>
 #include <cstdint>
@@ -36,12 +37,6 @@ struct Sums {
 };
 
 } // namespace
-
-bool SlotFilled(int n) {
-    return Year_file_ARRAY[n] != 0 || Month_file_ARRAY[n] != 0 || Day_file_ARRAY[n] != 0 ||
-           Hour_file_ARRAY[n] != 0 || Min_file_ARRAY[n] != 0 || Sec_file_ARRAY[n] != 0 ||
-           T10CORVAN_file_ARRAY[n] != 0 || Bean_file_ARRAY[n] != 0;
-}
 
 void ComputeColourStatistics(ColourStatistics (&statistics)[kStatisticsGroups]) {
     Sums sums[kStatisticsGroups];

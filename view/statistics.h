@@ -24,8 +24,5 @@ struct ColourStatistics {
     int mostTenths;      // 0 when count is 0
 };
 
-// True when slot `n` (record number n + 1) holds anything the reader stored.
-bool SlotFilled(int n);
-
 // The statistics of the filled slots of the series, per group.
 void ComputeColourStatistics(ColourStatistics (&statistics)[kStatisticsGroups]);

@@ -86,9 +86,10 @@ xls::Cell &cellAt(Worksheet &sheet, int row, int column) {
 
 namespace {
 
-// What a sum shows before the spreadsheet program recalculates it: the
-// numbers in its area (texts and other sums count as nothing, as they do
-// in a spreadsheet's SUM).
+// What a sum shows before the spreadsheet program recalculates it (every
+// workbook is recalculated on opening): the numbers in its area. Texts
+// count as nothing, as in a spreadsheet's SUM; so, here only, do other
+// sums in the area, which no sheet of ours holds.
 double sumOf(const Worksheet &sheet, const xls::Area &area) {
     double sum = 0;
     for (int row = area.firstRow; row <= area.lastRow; ++row) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -76,6 +77,51 @@ TEST_F(DownloadsOfALog, AFileWithoutRecordsIsNotOfferedForExport) {
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
     EXPECT_EQ(text(PANEL_MESSAGE), "No records in " + folder_.file("empty.txt"));
     EXPECT_TRUE(dimmed(PANEL_DOWNLOAD)) << "one download leaves nothing to choose";
+}
+
+} // namespace
+
+namespace {
+
+// Records the header did not announce are exported all the same: a
+// download without a header, or with more records than it announced.
+TEST_F(DownloadsOfALog, EveryRecordFoundHasItsRow) {
+    const struct {
+        const char *name;
+        std::string bytes;
+        std::size_t rows;
+    } logs[] = {
+        {"headerless.txt",
+         AnalyserRecord(1) + AnalyserRecord(2) + AnalyserRecord(3) + std::string(64, ' '), 3},
+        {"more.txt",
+         CountHeader("002") + AnalyserRecord(1) + AnalyserRecord(2) + AnalyserRecord(3) +
+             AnalyserRecord(4) + std::string(64, ' '),
+         4},
+        {"fewer.txt",
+         CountHeader("004") + AnalyserRecord(1) + AnalyserRecord(2) + std::string(64, ' '),
+         4}, // the announced rows that never came show zeros, as they always did
+    };
+    for (const auto &log : logs) {
+        SCOPED_TRACE(log.name);
+        WriteWholeFile(log.name, log.bytes);
+        SetFileSelectAnswerForTesting(folder_.file(log.name), 1);
+        ASSERT_EQ(press(PANEL_READ_FILE), 0);
+        ASSERT_EQ(press(PANEL_SAVE_DATA), 0);
+        const std::string workbook =
+            std::string(log.name).replace(std::strlen(log.name) - 4, 4, ".xls");
+        EXPECT_EQ(exportedValues(workbook).size(), log.rows);
+    }
+}
+
+// A file that changed since it was listed is read afresh when a download it
+// no longer holds is chosen, so the list and the view tell what it holds.
+TEST_F(DownloadsOfALog, ChoosingADownloadTheFileNoLongerHoldsReadsItAfresh) {
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    WriteWholeFile("12-06-2026.txt", download(3, 1, "08:00:00"));
+    ASSERT_EQ(ChooseListItemForTesting(mainPanel, PANEL_DOWNLOAD, 2), 0);
+    EXPECT_EQ(text(PANEL_DOWNLOAD), "1 of 1: 3 records, 2026-12-06 08:00:00 to 08:00:00");
+    EXPECT_EQ(TableRowCountForTesting(mainPanel, PANEL_RECORDS), 3);
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 1, 4), "10.5");
 }
 
 } // namespace

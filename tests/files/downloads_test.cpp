@@ -351,6 +351,13 @@ TEST_F(ReadLog, AnAnswerWithRecordsBeforeAnyHeaderIsADownloadOfItsOwn) {
     EXPECT_EQ(Read_file_downloads[2].size, log_.expected[2].size);
     EXPECT_EQ(Read_download, 4);
     EXPECT_EQ(series(), "count 0: 1=121@12:1G 2=122@12:2G");
+
+    // No header parts it from the download before, which still ends where
+    // it begins when chosen: no record of one is shown as the other's.
+    ASSERT_EQ(ReadChosenDownload(3), 0);
+    EXPECT_EQ(series(), "count 5: 1=111@11:1G 2=112@11:2G 3=113@11:3G 4=114@11:4G 5=115@11:5G");
+    ASSERT_EQ(ReadChosenDownload(4), 0);
+    EXPECT_EQ(series(), "count 0: 1=121@12:1G 2=122@12:2G");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The timer's receive path over exactly cut chunks from an in-memory device.
 #include "analyser_records.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "program_fixture.h"
 #include "programstate.h"
@@ -208,3 +209,20 @@ TEST_F(Receive, KeptBytesAreWrittenOnQuietTicksAndHoldBackTheExport) {
 }
 
 } // namespace
+
+// A file read while a download arrives is not offered for export: the next
+// tick shows the download again, which is not complete.
+TEST_F(Receive, AFileReadDuringADownloadIsNotOfferedForExport) {
+    WriteWholeFile("older.txt", CountHeader("001") + record(1));
+    SetFileSelectAnswerForTesting(folder_.file("older.txt"), 1);
+    receive({"Data:003\r\n" + record(1)});
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    EXPECT_EQ(No_Size, 1) << "the file was read";
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    receive({record(2)});
+    EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
+    receive({record(3)});
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA)) << "the download is complete";
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    EXPECT_FALSE(dimmed(PANEL_SAVE_DATA)) << "nothing arrives any more";
+}

@@ -3,6 +3,7 @@
 
 #include "program_fixture.h"
 #include "programstate.h"
+#include "recordscan.h"
 
 #include <gtest/gtest.h>
 

@@ -26,17 +26,15 @@ std::string unreadableReason(const char *path) {
     return "";
 }
 
-// Copies `path` into the reader's buffer; "" when it fits and can be read.
-std::string takeReadablePath(const std::string &path, char (&buffer)[kPathSize]) {
+// Copies `path` into the reader's buffer; "" when it fits, else why not,
+// for a tool that would `verb` it.
+std::string takePath(const std::string &path, char (&buffer)[kPathSize], const char *verb) {
     if (path.size() >= kPathSize)
-        return path + ": the path is longer than " + std::to_string(kPathSize - 1) +
-               " bytes; export it from a shorter path";
+        return path + ": the path is longer than " + std::to_string(kPathSize - 1) + " bytes; " +
+               verb + " it from a shorter path";
     std::memset(buffer, 0, kPathSize);
     std::memcpy(buffer, path.data(), path.size());
-    // Without a ".txt" ending the export has nothing to name the workbook after.
-    if (ExportNamesFor(buffer).saveBase[0] == '\0')
-        return path + ": not a log file (the name does not end in \".txt\")";
-    return unreadableReason(buffer);
+    return "";
 }
 
 LogExport refused(std::string problem) {
@@ -50,14 +48,19 @@ LogExport exportShown(const std::string &path, bool replace) {
     LogExport result;
     result.download = Read_download;
     const ExportNames names = ExportNamesFor(Read_file_path, EarlierDownloadShown());
-    result.workbook = std::string(names.saveBase) + ".xls";
+    result.workbook = names.workbook;
+    if (result.workbook.empty()) {
+        result.problem = path + ": the workbook's name would be longer than " +
+                         std::to_string(kPathSize - 1) + " bytes; export it from a shorter path";
+        return result;
+    }
     // Cuppers fill the exported sheet in: a workbook already there is theirs.
     if (!replace && GetFileInfo(result.workbook.c_str(), nullptr) == 1) {
         result.problem = path + ": " + result.workbook +
                          " already exists and was kept; give --force to replace it";
         return result;
     }
-    result.records = No_Size;
+    result.records = CuppingSheetRows();
     Open_Excel();
     result.saved = Record_Data() == 0;
     ReleaseExcel();
@@ -82,7 +85,12 @@ std::string downloadsText(int count) {
 
 std::vector<LogExport> ExportLogFile(const std::string &path, bool replace, int download) {
     char buffer[kPathSize] = {};
-    if (std::string problem = takeReadablePath(path, buffer); !problem.empty())
+    if (std::string problem = takePath(path, buffer, "export"); !problem.empty())
+        return {refused(problem)};
+    // Without a ".txt" ending the export has nothing to name the workbook after.
+    if (ExportNamesFor(buffer).saveBase[0] == '\0')
+        return {refused(path + ": not a log file (the name does not end in \".txt\")")};
+    if (std::string problem = unreadableReason(buffer); !problem.empty())
         return {refused(problem)};
     ReadFileAndPlot(buffer);
     const int count = static_cast<int>(Read_file_downloads.size());
@@ -104,14 +112,11 @@ std::vector<LogExport> ExportLogFile(const std::string &path, bool replace, int 
 
 LogListing ListLogFile(const std::string &path) {
     LogListing listing;
-    if (path.size() >= kPathSize) {
-        listing.problem = path + ": the path is longer than " + std::to_string(kPathSize - 1) +
-                          " bytes; list it from a shorter path";
-        return listing;
-    }
     char buffer[kPathSize] = {};
-    std::memcpy(buffer, path.data(), path.size());
-    if (listing.problem = unreadableReason(buffer); !listing.problem.empty())
+    listing.problem = takePath(path, buffer, "list");
+    if (listing.problem.empty())
+        listing.problem = unreadableReason(buffer);
+    if (!listing.problem.empty())
         return listing;
     ReadFileAndPlot(buffer);
     listing.downloads = Read_file_downloads;

@@ -7,8 +7,8 @@
 //   05-14-2021.txt: 12 records -> 05-14-2021.xls
 //   $ kesto-export --list 05-13-2021.txt
 //   05-13-2021.txt: 2 downloads
-//     1: 200 announced, 200 records, 2021/05/13 07:05:59 to 2021/05/13 08:12:40
-//     2: 150 announced, 150 records, 2021/05/13 09:00:02 to 2021/05/13 09:51:13
+//     1: 200 announced, 200 records, 2021-05-13 07:05:59 to 2021-05-13 08:12:40
+//     2: 150 announced, 150 records, 2021-05-13 09:00:02 to 2021-05-13 09:51:13
 //   $ kesto-export --download all 05-13-2021.txt
 //   05-13-2021.txt download 1: 200 records -> 05-13-2021 download 1.xls
 //   05-13-2021.txt download 2: 150 records -> 05-13-2021.xls
