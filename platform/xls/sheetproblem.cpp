@@ -16,8 +16,9 @@ constexpr int kMaxColumn = 255;
 constexpr int kMaxColumnWidth = 65535;
 constexpr std::size_t kMaxCellText = 32767;
 constexpr std::size_t kMaxShortText = 255; // headers, footers, number formats
-// Excel keeps about 4000 cell formats in a workbook; each style is one.
-constexpr std::size_t kMaxStyles = 4000;
+// Excel refuses a workbook with more than a few hundred number formats of
+// its own; a sheet needs a handful.
+constexpr std::size_t kMaxNumberFormats = 200;
 
 bool isRow(int row) {
     return row >= 0 && row <= kMaxRow;
@@ -58,16 +59,14 @@ std::string cellProblem(const Cell &cell) {
     return "";
 }
 
-std::string styleCountProblem(const std::vector<Cell> &cells) {
-    const auto less = [](const Style *a, const Style *b) {
-        return std::tie(a->numberFormat, a->bold, a->boxed) <
-               std::tie(b->numberFormat, b->bold, b->boxed);
-    };
-    std::set<const Style *, decltype(less)> styles(less);
+// Each distinct style is a cell format of its own, at most 4 per number
+// format (bold or not, boxed or not), so the formats bound them too.
+std::string formatCountProblem(const std::vector<Cell> &cells) {
+    std::set<std::string> formats;
     for (const Cell &cell : cells) {
-        styles.insert(&cell.style);
-        if (styles.size() > kMaxStyles)
-            return "the cells have more than 4000 distinct styles";
+        formats.insert(cell.style.numberFormat);
+        if (formats.size() > kMaxNumberFormats)
+            return "the cells have more than 200 distinct number formats";
     }
     return "";
 }
@@ -117,7 +116,7 @@ std::string sheetProblem(const Sheet &sheet) {
         if (std::string problem = cellProblem(cell); !problem.empty())
             return problem;
     }
-    if (std::string problem = styleCountProblem(sheet.cells); !problem.empty())
+    if (std::string problem = formatCountProblem(sheet.cells); !problem.empty())
         return problem;
     for (const ColumnWidth &width : sheet.widths) {
         if (std::string problem = widthProblem(width); !problem.empty())

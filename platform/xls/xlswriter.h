@@ -16,7 +16,8 @@
 namespace xls {
 
 // How a cell is shown. Cells with equal styles share one cell format (XF)
-// in the file; a workbook holds at most a few thousand distinct styles.
+// in the file; a workbook holds at most 200 distinct number formats, so at
+// most 800 distinct styles.
 struct Style {
     // A number format as spreadsheet programs write it: "General" (or ""),
     // "0.0", "yyyy-mm-dd", "hh:mm:ss", or "0.00;-0.00;" (zero shown empty);
@@ -105,8 +106,8 @@ std::string sheetNameProblem(const std::string &name);
 // Why `sheet` cannot be written (its name, a cell out of the sheet's bounds,
 // a number that is not finite, a text too long for a cell, a text cell with
 // a formula, a formula's area out of bounds or reversed, a number format,
-// header or footer longer than 255 UTF-16 units, more than 4000 distinct
-// styles, or a width range, frozen row count or repeated row count out of
+// header or footer longer than 255 UTF-16 units, more than 200 distinct
+// number formats, or a width range, frozen row count or repeated row count out of
 // range), or "" when it can.
 std::string sheetProblem(const Sheet &sheet);
 

@@ -174,16 +174,16 @@ TEST(SumFormula, GnumericComputesTheSumAndXlrdReadsTheStoredValue) {
     EXPECT_EQ(csv.rows[2], (std::vector<std::string>{"8", "3.75", "0.25"}));
 }
 
-TEST(Styles, FourThousandDistinctStylesEachKeepTheirFormat) {
+TEST(Styles, EightHundredDistinctStylesEachKeepTheirFormat) {
     xls::Sheet sheet{"Styles", {}};
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 800; ++i)
         sheet.cells.push_back(xls::numberCell(
-            i, 0, i, {"0 \"" + std::to_string(i / 2) + "\"", i % 2 == 1, i % 4 >= 2}));
+            i, 0, i, {"0 \"" + std::to_string(i / 4) + "\"", i % 2 == 1, i % 4 >= 2}));
     TempFolder folder;
     const XlrdBook book = readWithXlrd(write(folder, sheet));
     ASSERT_EQ(book.error, "");
     EXPECT_EQ(book.warnings, std::vector<std::string>{});
-    for (const int row : {0, 1, 2, 3, 1999, 3998, 3999}) {
+    for (const int row : {0, 1, 2, 3, 399, 798, 799}) {
         SCOPED_TRACE(row);
         const ReadCell &read = book.cells.at({row, 0});
         EXPECT_EQ(read.numberFormat, sheet.cells[row].style.numberFormat);

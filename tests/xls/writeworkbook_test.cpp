@@ -42,7 +42,7 @@ template <typename Change> xls::Sheet changed(Change change) {
     change(sheet);
     return sheet;
 }
-xls::Sheet withStyles(int count) {
+xls::Sheet withFormats(int count) {
     xls::Sheet sheet{"Sheet1", {}};
     for (int i = 0; i < count; ++i)
         sheet.cells.push_back(xls::numberCell(i, 0, i, {"0 \"" + std::to_string(i) + "\""}));
@@ -94,7 +94,7 @@ TEST(SheetProblem, RefusesWhatNoSpreadsheetProgramCouldOpen) {
          "both a text and a formula"},
         {"number format of 256", withCell(xls::numberCell(0, 0, 1, {repeat("0", 256)})),
          "number format"},
-        {"4001 styles", withStyles(4001), "more than 4000 distinct styles"},
+        {"201 number formats", withFormats(201), "more than 200 distinct number formats"},
         {"width of column 257", withWidth({0, 256, 300}), "outside"},
         {"width before column A", withWidth({-1, 0, 300}), "outside"},
         {"width of reversed columns", withWidth({5, 4, 300}), "end before"},
@@ -131,7 +131,7 @@ TEST(SheetProblem, AcceptsTheLimitsThemselves) {
         withCell(xls::sumCell(0, 0, {0, 65535, 0, 255}, 1e300)),
         withCell(xls::numberCell(0, 0, 1, {repeat("ж", 255)})),
         withCell(xls::textCell(0, 0, "", {"", true, true})),
-        withStyles(4000),
+        withFormats(200),
         withWidth({255, 255, 65535}),
         withWidth({0, 255, 0}),
         changed([](auto &s) { s.frozenRows = 65535; }),
