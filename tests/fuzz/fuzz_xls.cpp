@@ -1,6 +1,7 @@
-// The .xls writer on arbitrary sheet names, places, texts and numbers: it
-// builds a workbook exactly when sheetProblem() finds nothing wrong, and a
-// small one read back by libfreexl holds what was written.
+// The .xls writer on arbitrary sheet names, places, texts, numbers, styles,
+// sums, widths, frozen rows and print setups: it builds a workbook exactly
+// when sheetProblem() finds nothing wrong, and a small one read back by
+// libfreexl holds what was written.
 #include "fuzz_support.h"
 
 #include "readback.h"
@@ -24,6 +25,36 @@ constexpr std::uint8_t kCompoundFileMagic[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB
 constexpr int kReadBackRows = 1000;
 constexpr int kReadBackColumns = 64;
 
+// Formats libfreexl reads as plain numbers; any other text makes a sheet
+// that is written but not read back.
+constexpr const char *kPlainFormats[] = {"General", "0.0", "0.00;-0.00;", "#,##0"};
+
+xls::Style makeStyle(FuzzedDataProvider &input) {
+    xls::Style style;
+    style.numberFormat = input.ConsumeBool()
+                             ? kPlainFormats[input.ConsumeIntegralInRange<std::size_t>(0, 3)]
+                             : input.ConsumeRandomLengthString(300);
+    style.bold = input.ConsumeBool();
+    style.boxed = input.ConsumeBool();
+    return style;
+}
+
+bool plainFormat(const std::string &format) {
+    for (const char *plain : kPlainFormats)
+        if (format == plain)
+            return true;
+    return false;
+}
+
+xls::Area makeArea(FuzzedDataProvider &input) {
+    xls::Area area;
+    area.firstRow = input.ConsumeIntegralInRange(-1, 65536);
+    area.lastRow = input.ConsumeIntegralInRange(-1, 65536);
+    area.firstColumn = input.ConsumeIntegralInRange(-1, 256);
+    area.lastColumn = input.ConsumeIntegralInRange(-1, 256);
+    return area;
+}
+
 xls::Cell makeCell(FuzzedDataProvider &input) {
     // Half the places near the corner (small enough to read back), half
     // anywhere in the sheet or just outside it.
@@ -32,18 +63,44 @@ xls::Cell makeCell(FuzzedDataProvider &input) {
         near ? input.ConsumeIntegralInRange(0, 99) : input.ConsumeIntegralInRange(-1, 65536);
     const int column =
         near ? input.ConsumeIntegralInRange(0, 15) : input.ConsumeIntegralInRange(-1, 256);
-    if (input.ConsumeBool())
-        return xls::textCell(row, column, input.ConsumeRandomLengthString(400));
-    // Any bit pattern: infinities and NaNs included.
-    return xls::numberCell(row, column,
-                           std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>()));
+    const xls::Style style = input.ConsumeBool() ? makeStyle(input) : xls::Style{};
+    switch (input.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        return xls::textCell(row, column, input.ConsumeRandomLengthString(400), style);
+    case 1: { // a text cell that also claims a sum: never a sound cell
+        xls::Cell cell = xls::textCell(row, column, "", style);
+        cell.sumOf = makeArea(input);
+        return cell;
+    }
+    case 2:
+        return xls::sumCell(row, column, makeArea(input), input.ConsumeFloatingPoint<double>(),
+                            style);
+    default: // any bit pattern: infinities and NaNs included
+        return xls::numberCell(
+            row, column, std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>()), style);
+    }
+}
+
+void makeLayout(FuzzedDataProvider &input, xls::Sheet &sheet) {
+    const int widths = input.ConsumeIntegralInRange(0, 3);
+    for (int i = 0; i < widths; ++i)
+        sheet.widths.push_back({input.ConsumeIntegralInRange(-1, 256),
+                                input.ConsumeIntegralInRange(-1, 256),
+                                input.ConsumeIntegralInRange(-1, 65536)});
+    sheet.frozenRows = input.ConsumeIntegralInRange(-1, 65536);
+    sheet.page.landscape = input.ConsumeBool();
+    sheet.page.fitToWidth = input.ConsumeBool();
+    sheet.page.repeatedRows = input.ConsumeIntegralInRange(-1, 65536);
+    sheet.page.header = input.ConsumeRandomLengthString(300);
+    sheet.page.footer = input.ConsumeRandomLengthString(300);
 }
 
 bool readable(const xls::Sheet &sheet) {
     for (const xls::Cell &cell : sheet.cells)
         if (cell.row >= kReadBackRows || cell.column >= kReadBackColumns ||
-            cell.text.find('\0') != std::string::npos)
-            return false;
+            cell.text.find('\0') != std::string::npos || !plainFormat(cell.style.numberFormat) ||
+            cell.sumOf)
+            return false; // libfreexl reads no formula cells: xlrd's tests read the sums
     return sheet.name.find('\0') == std::string::npos;
 }
 
@@ -56,7 +113,7 @@ bool sameText(const std::string &written, const std::string &read) {
 void requireReadBack(const xls::Sheet &sheet, const std::vector<std::uint8_t> &bytes) {
     std::map<std::pair<int, int>, const xls::Cell *> expected;
     for (const xls::Cell &cell : sheet.cells) {
-        if (cell.isText && cell.text.empty())
+        if (cell.isText && cell.text.empty()) // no cell, or a styled empty one
             expected.erase({cell.row, cell.column});
         else
             expected[{cell.row, cell.column}] = &cell;
@@ -86,6 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int cells = input.ConsumeIntegralInRange(0, 8);
     for (int i = 0; i < cells && input.remaining_bytes() > 0; ++i)
         sheet.cells.push_back(makeCell(input));
+    if (input.ConsumeBool())
+        makeLayout(input, sheet);
 
     std::string error;
     const std::vector<std::uint8_t> bytes = xls::buildWorkbook(sheet, &error);
