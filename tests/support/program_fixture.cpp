@@ -8,6 +8,7 @@
 #include "panel_ids.h"
 #include "testing.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 void ProgramTest::SetUp() {
@@ -18,6 +19,8 @@ void ProgramTest::SetUp() {
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     previousFolder_ = here;
     ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+    // What the program remembers stays within the test.
+    setenv("XDG_CONFIG_HOME", folder_.file(".config").c_str(), 1);
     ResetProgramState();
     ClearClockForTesting();
     ClearOperatorMessageForTesting();
