@@ -72,6 +72,7 @@ struct MemorySerialDevice {
     std::deque<std::string> afterWrite;
     std::string written;
     bool refuseOpen = false;
+    int refusal = -6; // what a refused open returns: KESTO_ERR_CANNOT_OPEN or another code
     int opens = 0;
 };
 void AttachMemorySerialDevice(int port, std::shared_ptr<MemorySerialDevice> device);
