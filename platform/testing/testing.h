@@ -22,6 +22,11 @@ int ClosePanelWindowForTesting(int panel);
 // Runs the event loop (timer ticks included) until `done` holds or
 // `timeoutMs` passed; returns done().
 bool RunEventsUntilForTesting(const std::function<bool()> &done, int timeoutMs);
+// Presses Enter in a control, as the operator would with it focused.
+int PressEnterForTesting(int panel, int control);
+// Presses Escape in the panel's window once `milliseconds` have passed in an
+// event loop (a Delay in a callback, or RunEventsUntilForTesting).
+int PressEscapeLaterForTesting(int panel, int milliseconds);
 // The text a control shows ("" for controls without text).
 std::string ControlTextForTesting(int panel, int control);
 

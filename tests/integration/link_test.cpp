@@ -156,7 +156,7 @@ TEST_F(Link, ChosenSilentPortLeavesThePanelToTryAgain) {
     connectTo(12);
     EXPECT_NEAR(DelayedSecondsForTesting(), 2.5, 1e-9) << "all 25 polls";
     EXPECT_EQ(Connected_flag, 0);
-    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 0);
+    EXPECT_EQ(text(PANEL_COM_NUMBER), "");
     EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
     EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
 }

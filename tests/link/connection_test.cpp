@@ -135,25 +135,25 @@ TEST_F(Connection, FailedAttemptsLeaveThePanelToTryAgain) {
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
     EXPECT_TRUE(dimmed(PANEL_SEND));
 
-    // A chosen port that opens but stays silent: 0 shown, the button as it was.
+    // A chosen port that opens but stays silent: the entry emptied, the
+    // button as it was.
     SetCtrlAttribute(mainPanel, PANEL_COM_PORT, ATTR_DIMMED, 1);
     attach(9, {});
     connectTo(9);
-    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 0);
+    EXPECT_EQ(text(PANEL_COM_NUMBER), "");
     EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
     EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
     EXPECT_TRUE(dimmed(PANEL_COM_PORT));
 
-    // A chosen port that does not open, and a number outside 1 to 50.
+    // A chosen port that does not open (a number outside 1 to 50 is refused
+    // before any attempt: see TypedPortsOutsideOneToFiftyAreRefused).
     auto refusing = attach(4, {"Connect"});
     refusing->refuseOpen = true;
-    for (int port : {4, 0}) {
-        SetCtrlAttribute(mainPanel, PANEL_SEND, ATTR_DIMMED, 0);
-        connectTo(port);
-        EXPECT_EQ(Connected_flag, 0) << port;
-        EXPECT_TRUE(dimmed(PANEL_SEND)) << port;
-        EXPECT_TRUE(visible(PANEL_NOT_CONNECTED)) << port;
-    }
+    SetCtrlAttribute(mainPanel, PANEL_SEND, ATTR_DIMMED, 0);
+    connectTo(4);
+    EXPECT_EQ(Connected_flag, 0);
+    EXPECT_TRUE(dimmed(PANEL_SEND));
+    EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
 }
 
 TEST_F(Connection, ReconnectingStopsReceptionAndScansFromPortTwo) {
