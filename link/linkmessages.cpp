@@ -92,8 +92,8 @@ void ShowSearchStopped(int lastTried) {
 void ShowNoneAnswered(int refusedPort) {
     std::string text = "No analyser answered on COM2 to COM50.";
     if (refusedPort != 0)
-        text += std::string(" ") + PortAndDevice(refusedPort) + " may not be opened by this user: " +
-                kDialoutHint + ".";
+        text += std::string(" ") + PortAndDevice(refusedPort) +
+                " may not be opened by this user: " + kDialoutHint + ".";
     show(text);
 }
 
