@@ -43,6 +43,9 @@ constexpr Row kRows[] = {
     {PanelEvent::ChosenPortUnanswered, {Keep, Keep, Off, On, Keep, On}},
     {PanelEvent::CommandSent, {Off, Off, Off, Off, Keep, Keep}},
     {PanelEvent::RecordsIncomplete, {Keep, Keep, Off, Keep, Keep, Keep}},
+    // The analyser fell silent mid-download: a fresh connection lets the
+    // operator repeat the command; sending waits for it, as ever.
+    {PanelEvent::DownloadStalled, {Keep, On, Keep, On, Keep, Keep}},
     {PanelEvent::RecordsComplete, {Keep, Keep, On, Keep, Keep, Keep}},
     {PanelEvent::ExportFinished, {Keep, On, Off, Keep, Keep, Keep}},
     {PanelEvent::RecordsRead, {Keep, Keep, On, Keep, Keep, Keep}},

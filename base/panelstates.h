@@ -20,6 +20,7 @@
 //   chosen: no answer          -         -     dim        on              show
 //   command sent               dim       dim   dim        dim             -
 //   records incomplete         -         -     dim        -               -
+//   download stalled           on        -     -          on              -
 //   records complete           -         -     on         -               -
 //   export finished            on        -     dim        -               -
 //   a file read, records found -         -     on         -               -
@@ -40,6 +41,7 @@ enum class PanelEvent {
     ChosenPortUnanswered,
     CommandSent,
     RecordsIncomplete,
+    DownloadStalled,
     RecordsComplete,
     ExportFinished,
     RecordsRead,

@@ -63,6 +63,9 @@ struct ProgramState {
     long Answer_start = 0;     // TIMER: where the answer being received began in the log file
     int Export_held_back = 0;  // TIMER: 1 while a complete download waits to be written
     int Log_problem_shown = 0; // TIMER: 1 while the status line tells of a failed log write
+    int Command_sent = 0;      // SEND sets, a connection attempt clears: an answer is awaited
+    long long Quiet_since = 0; // SEND and TIMER: when the last byte (or the command) went, in s
+    int Stall_shown = 0;       // TIMER: 1 while the status line tells of a stalled download
 
     // --- The log file --------------------------------------------------------
     int New_file = 1;                   // TIMER clears it when it first chooses a log file
@@ -122,6 +125,9 @@ inline int &size_CNT = Program.size_CNT;
 inline long &Answer_start = Program.Answer_start;
 inline int &Export_held_back = Program.Export_held_back;
 inline int &Log_problem_shown = Program.Log_problem_shown;
+inline int &Command_sent = Program.Command_sent;
+inline long long &Quiet_since = Program.Quiet_since;
+inline int &Stall_shown = Program.Stall_shown;
 inline int &New_file = Program.New_file;
 inline char (&Log_file_path)[kPathSize] = Program.Log_file_path;
 inline FILE *&Log_file = Program.Log_file;

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "handshake.h"
+#include "linkmessages.h"
 #include "panelstates.h"
 #include "receive.h"
 
@@ -11,6 +12,10 @@
 #include "panel.h"
 #include "panel_ids.h"
 #include "serial.h"
+#include "settings.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +23,7 @@ namespace {
 constexpr long kBaudRate = 19200;
 constexpr int kQueueSize = 512;
 constexpr int kFirstScannedPort = 2; // port 1 is left alone by the scan
+constexpr char kLastPortKey[] = "connection/lastPort";
 
 int openPort(int port, const char *deviceName) {
     return OpenComConfig(port, deviceName, kBaudRate, 0, 8, 1, inputq, outputq);
@@ -40,29 +46,93 @@ void resetForAttempt() {
     SetCtrlVal(mainPanel, PANEL_RECEIVED_COUNT, "   ");
     SetCtrlVal(mainPanel, PANEL_DATA_COUNT, "   ");
     Connected_flag = 0;
+    Command_sent = 0;
+    Stall_shown = 0;
     // A download still waiting for its bytes to be written is no longer the
     // one the export button would be offered for.
     Export_held_back = 0;
+}
+
+// The next run tries first the port that answered last.
+void rememberPort(int port) {
+    SetSettingInt(kLastPortKey, port);
+}
+
+int rememberedPort() {
+    int port = 0;
+    if (GetSettingInt(kLastPortKey, &port) != 1 || port < 1 || port > kMaxComPort)
+        return 0;
+    return port;
+}
+
+// Where the scan stands: the port tried last and one this user may not open.
+struct Scan {
+    int lastTried = 0;
+    int refusedPort = 0;
+};
+
+// Opens `port` and greets the analyser there; true when it answered.
+bool tryPort(int port, Scan &scan) {
+    ShowTrying(port);
+    scan.lastTried = port;
+    open_status = openPort(port, "");
+    if (open_status == KESTO_ERR_NOT_PERMITTED && scan.refusedPort == 0)
+        scan.refusedPort = port;
+    if (open_status != 0)
+        return false; // no device, or not ours to open: no time lost on it
+    com_port = port;
+    return Handshake();
+}
+
+// The typed port as a number from 1 to 50, or 0: no sign, no letters, no
+// leading zero, as an operator reads "COM7".
+int typedPort(std::string_view typed) {
+    if (typed.empty() || typed.size() > 2 || typed.front() == '0')
+        return 0;
+    int port = 0;
+    for (char digit : typed) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        port = port * 10 + (digit - '0');
+    }
+    return port <= kMaxComPort ? port : 0;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace
 
 void configRS232() {
     startAttempt(true);
-    bool answered = false;
+    Scan scan;
+    const int remembered = rememberedPort();
+    bool answered = remembered != 0 && tryPort(remembered, scan);
+    bool stopped = false;
     for (int port = kFirstScannedPort; port <= kMaxComPort && !answered; ++port) {
-        open_status = openPort(port, "");
-        if (open_status != 0)
-            continue; // no device, or not ours to open: no time lost on it
-        com_port = port;
-        answered = Handshake();
+        // Escape is checked between ports: a silent one costs 2.5 s.
+        stopped = OperatorCancelled() == 1;
+        if (stopped)
+            break;
+        if (port != remembered)
+            answered = tryPort(port, scan);
     }
     if (answered) {
         SetCtrlVal(mainPanel, PANEL_COM_NUMBER, com_port);
+        rememberPort(com_port);
+        ShowConnected(com_port);
         ShowPanelState(PanelEvent::AutomaticAttemptAnswered);
-    } else {
-        ShowPanelState(PanelEvent::AutomaticAttemptUnanswered);
+        return;
     }
+    if (stopped)
+        ShowSearchStopped(scan.lastTried);
+    else
+        ShowNoneAnswered(scan.refusedPort);
+    ShowPanelState(PanelEvent::AutomaticAttemptUnanswered);
 }
 
 void setRS232() {
@@ -76,12 +146,16 @@ void setRS232() {
         open_status = openPort(com_port, deviceName);
     }
     if (open_status != 0) {
+        ShowOpenFailure(com_port, open_status);
         ShowPanelState(PanelEvent::ChosenPortDidNotOpen);
     } else if (Handshake()) {
         SetCtrlVal(mainPanel, PANEL_COM_NUMBER, com_port);
+        rememberPort(com_port);
+        ShowConnected(com_port);
         ShowPanelState(PanelEvent::ChosenPortAnswered);
     } else {
-        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 0);
+        ShowSilentPort(com_port);
+        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, "");
         ShowPanelState(PanelEvent::ChosenPortUnanswered);
     }
     EnableBreakOnLibraryErrors();
@@ -98,7 +172,17 @@ int COM_PORT(int, int, int event, void *, int, int) {
 int COM_PORT_Set(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
-    GetCtrlVal(mainPanel, PANEL_COM_NUMBER, &com_port);
+    char typed[16] = {};
+    GetCtrlVal(mainPanel, PANEL_COM_NUMBER, typed);
+    const std::string entry(trimmed(typed));
+    // Refused as typed, never changed into another port: the connection, if
+    // any, stays as it was.
+    const int port = typedPort(entry);
+    if (port == 0) {
+        ShowBadPortEntry(entry.c_str());
+        return 0;
+    }
+    com_port = port;
     resetForAttempt();
     setRS232();
     return 0;

@@ -1,6 +1,7 @@
 #include "receive.h"
 
 #include "panelstates.h"
+#include "stall.h"
 
 #include "helpers.h"
 
@@ -198,6 +199,22 @@ bool receiveWaitingBytes() {
     return received;
 }
 
+// A count of "000" announces an empty answer, complete as soon as it came.
+bool answerComplete() {
+    for (int i = 0; i < kCountPositions; ++i)
+        if (std::memcmp(read_Size_data + i, kCountMark, sizeof kCountMark - 1) == 0)
+            return Receive_Line >= announcedCount();
+    return false;
+}
+
+// After a command, silence before the answer is complete is a stall.
+void watchForStall(bool received) {
+    if (received)
+        NoteLinkActivity();
+    else if (Connected_flag == 1 && Command_sent == 1 && !answerComplete())
+        CheckForStall(Receive_Line, announcedCount());
+}
+
 } // namespace
 
 bool DownloadInProgress() {
@@ -219,6 +236,7 @@ int TIMER(int, int, int event, void *, int, int) {
         received = receiveWaitingBytes();
     else
         size_CNT = 0;
+    watchForStall(received);
     // A tick that logged data has already tried the kept bytes first.
     if (received)
         readDownloadBack();

@@ -3,6 +3,7 @@
 #include "panelstates.h"
 
 #include "receive.h"
+#include "stall.h"
 
 #include "programstate.h"
 
@@ -51,5 +52,7 @@ int SEND(int, int, int event, void *, int, int) {
     reportFailedWrite(leading < 0 ? leading : sent);
     Receive_Line = 0;
     ForgetAnnouncedCount();
+    Command_sent = 1;
+    NoteLinkActivity();
     return 0;
 }

@@ -50,7 +50,11 @@ const char *KestoResultText(int result) {
     case KESTO_ERR_SAVE_FAILED:
         return "the workbook could not be saved";
     case KESTO_ERR_IN_USE:
-        return "the data folder is in use by another program";
+        return "in use by another program";
+    case KESTO_ERR_NO_DEVICE:
+        return "no such device";
+    case KESTO_ERR_NOT_PERMITTED:
+        return "not permitted to open the device";
     }
     return "unknown result";
 }

@@ -31,7 +31,9 @@ enum KestoResult : int {
     KESTO_ERR_NO_DISPLAY = -14,     // no user interface could be started
     KESTO_ERR_BAD_PANEL_FILE = -15, // the panel file is missing, unreadable or incomplete
     KESTO_ERR_SAVE_FAILED = -16,    // a workbook could not be written to its file
-    KESTO_ERR_IN_USE = -17,         // another program that still runs holds the data folder
+    KESTO_ERR_IN_USE = -17,    // another program that still runs holds the data folder or device
+    KESTO_ERR_NO_DEVICE = -18, // the device to open does not exist
+    KESTO_ERR_NOT_PERMITTED = -19, // the device exists but this user may not open it
 };
 
 // What `result` means, in a few plain words; "unknown result" for a number

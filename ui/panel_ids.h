@@ -11,7 +11,7 @@ enum {
     PANEL_READ_FILE = 5,       // button: reads a measurement file back
     PANEL_FILE_INFO = 6,       // text display: path of the file last read
     PANEL_PROGRESS = 7,        // numeric display: percentage of the records received
-    PANEL_COM_NUMBER = 8,      // numeric entry: the COM port number
+    PANEL_COM_NUMBER = 8,      // text entry: the COM port number, checked when used
     PANEL_DATA_COUNT = 9,      // text display: "/" and the announced record count
     PANEL_RECEIVED_COUNT = 10, // text display: records received since the last command
     PANEL_MESSAGE = 11,        // text display: status line

@@ -1,6 +1,7 @@
 // Start-up, the event loop and the callback gate.
 #include "clockfiles.h"
 #include "eventloop_p.h"
+#include "operatorkeys_p.h"
 #include "panel_seams_p.h"
 #include "status_p.h"
 
@@ -62,6 +63,7 @@ CallbackGate::~CallbackGate() {
 void dispatchCallback(CtrlCallbackPtr callback, int panel, int control, int event) {
     if (callback == nullptr || callbackRunning)
         return;
+    forgetOperatorCancel();
     {
         CallbackGate gate;
         callback(panel, control, event, nullptr, 0, 0);
@@ -144,12 +146,13 @@ void realWait(double seconds) {
         return;
     }
     // The window keeps repainting while the caller waits (a port scan takes
-    // seconds), but no input reaches it and no callback runs.
+    // seconds), but no input reaches it (but for Escape, noted for
+    // OperatorCancelled) and no callback runs.
     showBusyCursor();
     CallbackGate gate;
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    runHoldingInputBack(loop);
 }
 
 constinit Wait wait = realWait;

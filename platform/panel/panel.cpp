@@ -1,5 +1,6 @@
 // Panels loaded from Qt Designer files, and their controls by identifier.
 #include "eventloop_p.h"
+#include "operatorkeys_p.h"
 #include "panelfile_p.h"
 #include "status_p.h"
 
@@ -172,6 +173,7 @@ int LoadPanel(int, const char *fileName, int resourceId) {
     Panel &panel = panels[handle];
     panel.window.reset(description.window);
     bindControls(handle, panel, description);
+    bindDefaultButtons(panel.window.get());
     return handle;
 }
 

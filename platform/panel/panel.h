@@ -86,8 +86,15 @@ int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
                                 allowMakeDirectory, path, N);
 }
 
-// Waits `seconds`. The window is repainted meanwhile, but no callback runs.
+// Waits `seconds`. The window is repainted meanwhile, but no callback runs
+// and the operator's clicks and keys are dropped, but for Escape.
 void Delay(double seconds);
+
+// 1 when the operator pressed Escape since the running callback began (seen
+// during its Delays), else 0: a long callback checks it between its steps
+// and stops early. A panel file's text entry may name, in "defaultButton",
+// the object name of a button that Enter in it presses when enabled.
+int OperatorCancelled();
 
 // Asks the operator a question that may be answered Yes or No, with No as
 // the default and the answer of Escape or the close box. Returns 1 for Yes,

@@ -73,3 +73,18 @@ std::string ComPortDevicePath(int port, const char *deviceName) {
     std::string device = linkedDevice(number);
     return device.empty() ? defaultDevice(number) : device;
 }
+
+std::string ComPortDevice(int port) {
+    namespace fs = std::filesystem;
+    fs::path device = ComPortDevicePath(port, "");
+    std::error_code error;
+    // Links are followed one at a time, so that one that leads nowhere still
+    // names where it leads; a loop gives up after as many steps as Linux.
+    for (int step = 0; step < 40 && fs::is_symlink(fs::symlink_status(device, error)); ++step) {
+        const fs::path target = fs::read_symlink(device, error);
+        if (error)
+            break;
+        device = target.is_absolute() ? target : device.parent_path() / target;
+    }
+    return device.lexically_normal().string();
+}

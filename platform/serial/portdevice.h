@@ -28,3 +28,8 @@ std::string ComPortsFolder();
 // device is known: a port or name out of range, another name, or COM37 to
 // COM50 without a link.
 std::string ComPortDevicePath(int port, const char *deviceName);
+
+// The device behind port `port`, as the operator would name it: the end of
+// its link's chain (/dev/pts/3, not the link), or the default device; "" when
+// the port has none. A link to nothing gives the path it points to.
+std::string ComPortDevice(int port);

@@ -123,7 +123,7 @@ int OpenComConfig(int port, const char *deviceName, long baudRate, int parity, i
     std::unique_ptr<SerialEndpoint> endpoint =
         kesto::platform::seams::serialEndpoint(port, deviceName, &why);
     if (endpoint == nullptr)
-        return failWith(KESTO_ERR_CANNOT_OPEN, why);
+        return failWith(KESTO_ERR_NO_DEVICE, why);
     if (int status = endpoint->open(line); status < 0)
         return failWith(status, endpoint->errorText());
     slot.endpoint = std::move(endpoint);

@@ -25,8 +25,9 @@ class SerialEndpoint {
 public:
     virtual ~SerialEndpoint() = default;
 
-    // 0 when open; KESTO_ERR_CANNOT_OPEN, or KESTO_ERR_SUPP for a setting the
-    // device refuses.
+    // 0 when open; otherwise why not: KESTO_ERR_NO_DEVICE,
+    // KESTO_ERR_NOT_PERMITTED, KESTO_ERR_IN_USE, KESTO_ERR_SUPP for a setting
+    // the device refuses, or KESTO_ERR_CANNOT_OPEN for any other reason.
     virtual int open(const LineSettings &settings) = 0;
     // Every byte that has arrived and not been read yet, or a negative code.
     virtual int bytesWaiting() = 0;
@@ -43,6 +44,11 @@ public:
 };
 
 std::unique_ptr<SerialEndpoint> makeTtyEndpoint(const std::string &devicePath);
+
+// The code for a device that could not be opened because of the operating
+// system's `error` (an errno value): the operator is told a different remedy
+// for each.
+int openFailureCode(int error);
 
 namespace seams {
 

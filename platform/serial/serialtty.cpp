@@ -21,6 +21,9 @@
 #include <QSerialPort>
 
 #include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +33,7 @@
 
 #include "serial.h"
 #include "serialendpoint_p.h"
+#include "status_p.h"
 
 namespace kesto::platform {
 namespace {
@@ -51,6 +55,21 @@ QString deviceBehindLinks(const std::string &path) {
 }
 
 constexpr qint64 kReadBufferBytes = 64 * 1024;
+
+// QSerialPort reports a device it may not open and one whose lock another
+// program holds alike; deviceProblem() has ruled out the first by then.
+int codeForQtError(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return KESTO_ERR_NO_DEVICE;
+    case QSerialPort::PermissionError:
+        return KESTO_ERR_IN_USE;
+    case QSerialPort::UnsupportedOperationError:
+        return KESTO_ERR_SUPP;
+    default:
+        return KESTO_ERR_CANNOT_OPEN;
+    }
+}
 
 int remainingMs(const QDeadlineTimer &deadline) {
     return static_cast<int>(std::min<qint64>(deadline.remainingTime(), INT_MAX));
@@ -77,6 +96,7 @@ private:
     void giveUpDevice();
     int take(char *buffer, int count);
     int failure(int code);
+    int deviceProblem();
 
     std::string path_;
     std::string error_;
@@ -95,10 +115,10 @@ int TtyEndpoint::open(const LineSettings &settings) {
     port_.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits));
     port_.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!port_.open(QIODevice::ReadWrite)) {
-        const bool refused = port_.error() == QSerialPort::UnsupportedOperationError;
-        return failure(refused ? KESTO_ERR_SUPP : KESTO_ERR_CANNOT_OPEN);
-    }
+    if (const int missing = deviceProblem(); missing < 0)
+        return missing;
+    if (!port_.open(QIODevice::ReadWrite))
+        return failure(codeForQtError(port_.error()));
     port_.setReadBufferSize(kReadBufferBytes);
     // Some adapters and instruments power their line drivers from DTR and
     // RTS. A pseudo-terminal has no modem lines, so failures are ignored.
@@ -232,12 +252,44 @@ int TtyEndpoint::take(char *buffer, int count) {
     return fromKept + static_cast<int>(std::max<qint64>(fromPort, 0));
 }
 
+// A missing device and one this user may not open each have their own
+// remedy, so they are told apart before QSerialPort, which would report a
+// missing device behind a link, or the lack of permission, in its own words.
+// Asking the system changes nothing on the line: the device is not opened.
+int TtyEndpoint::deviceProblem() {
+    const std::string device = deviceBehindLinks(path_).toStdString();
+    const int error = ::access(device.c_str(), R_OK | W_OK) == 0 ? 0 : errno;
+    if (error == 0)
+        return 0;
+    error_ = device + ": " + osMessage(error);
+    return openFailureCode(error);
+}
+
 int TtyEndpoint::failure(int code) {
     error_ = path_ + ": " + port_.errorString().toStdString();
     return code;
 }
 
 } // namespace
+
+int openFailureCode(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENXIO:
+    case ENODEV:
+    case ELOOP:
+        return KESTO_ERR_NO_DEVICE;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return KESTO_ERR_NOT_PERMITTED;
+    case EBUSY:
+        return KESTO_ERR_IN_USE;
+    default:
+        return KESTO_ERR_CANNOT_OPEN;
+    }
+}
 
 std::unique_ptr<SerialEndpoint> makeTtyEndpoint(const std::string &devicePath) {
     return std::make_unique<TtyEndpoint>(devicePath);

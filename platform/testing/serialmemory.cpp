@@ -33,7 +33,7 @@ public:
 
     int open(const LineSettings &) override {
         ++device_->opens;
-        return device_->refuseOpen ? KESTO_ERR_CANNOT_OPEN : 0;
+        return device_->refuseOpen ? device_->refusal : 0;
     }
 
     int bytesWaiting() override {

@@ -22,6 +22,11 @@ int ClosePanelWindowForTesting(int panel);
 // Runs the event loop (timer ticks included) until `done` holds or
 // `timeoutMs` passed; returns done().
 bool RunEventsUntilForTesting(const std::function<bool()> &done, int timeoutMs);
+// Presses Enter in a control, as the operator would with it focused.
+int PressEnterForTesting(int panel, int control);
+// Presses Escape in the panel's window once `milliseconds` have passed in an
+// event loop (a Delay in a callback, or RunEventsUntilForTesting).
+int PressEscapeLaterForTesting(int panel, int milliseconds);
 // The text a control shows ("" for controls without text).
 std::string ControlTextForTesting(int panel, int control);
 
@@ -72,6 +77,7 @@ struct MemorySerialDevice {
     std::deque<std::string> afterWrite;
     std::string written;
     bool refuseOpen = false;
+    int refusal = -6; // what a refused open returns: KESTO_ERR_CANNOT_OPEN or another code
     int opens = 0;
 };
 void AttachMemorySerialDevice(int port, std::shared_ptr<MemorySerialDevice> device);

@@ -247,10 +247,12 @@ TEST(OneProgramPerFolder, TheSecondProgramSaysSoAndEndsWhileTheFirstKeepsItsLog)
                  home.path() + "/kesto/ports");
     ASSERT_GT(analyser.pid, 0) << analyser.error;
     const std::string program = installProgram(folder, true);
-    const ChildOptions onDisplay{
-        folder.path(),
-        {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}, {"XDG_DATA_HOME", home.path()}},
-        {}};
+    const ChildOptions onDisplay{folder.path(),
+                                 {{"DISPLAY", display.name()},
+                                  {"QT_QPA_PLATFORM", "xcb"},
+                                  {"XDG_DATA_HOME", home.path()},
+                                  {"XDG_CONFIG_HOME", home.path()}},
+                                 {}};
 
     const pid_t first = StartChild({program}, onDisplay);
     const EndsWithTest endFirst(first);

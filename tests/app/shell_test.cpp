@@ -41,8 +41,10 @@ TEST_F(Shell, EntriesKeepTheirLimits) {
     GetCtrlVal(mainPanel, PANEL_COMMAND, command);
     EXPECT_EQ(std::string(command).size(), 498u);
 
+    // The port entry keeps what was typed; connecting refuses a number
+    // outside 1 to 50 with a message rather than changing it.
     SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 51);
-    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 50);
+    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 51);
     SetCtrlVal(mainPanel, PANEL_COM_NUMBER, 7);
     EXPECT_EQ(intValue(PANEL_COM_NUMBER), 7);
 }

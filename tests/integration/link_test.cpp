@@ -6,11 +6,16 @@
 
 #include "panel.h"
 #include "panel_ids.h"
+#include "settings.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,9 +161,108 @@ TEST_F(Link, ChosenSilentPortLeavesThePanelToTryAgain) {
     connectTo(12);
     EXPECT_NEAR(DelayedSecondsForTesting(), 2.5, 1e-9) << "all 25 polls";
     EXPECT_EQ(Connected_flag, 0);
-    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 0);
+    EXPECT_EQ(text(PANEL_COM_NUMBER), "");
     EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
     EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
+}
+
+TEST_F(Link, TheStatusLineNamesThePortAndItsDeviceOrWhyNot) {
+    const SimProcess &analyser = startAnalyser(7, {});
+    connectTo(7);
+    EXPECT_EQ(text(PANEL_MESSAGE), "Connected to COM7 (" + analyser.slavePath + ")");
+    connectAutomatically();
+    EXPECT_EQ(text(PANEL_MESSAGE), "Connected to COM7 (" + analyser.slavePath + ")");
+
+    const SimProcess &silent = startAnalyser(12, {"--silent"});
+    SetInstantDelayForTesting(true);
+    connectTo(12);
+    EXPECT_EQ(text(PANEL_MESSAGE),
+              "COM12 (" + silent.slavePath +
+                  ") opened, but no analyser answered within 2.5 s: check that the analyser is "
+                  "switched on and that its cable is plugged into this port.");
+
+    const std::string gone = home_.path() + "/no-such-device";
+    std::filesystem::create_symlink(gone, portsFolder() + "/COM9");
+    connectTo(9);
+    EXPECT_EQ(text(PANEL_MESSAGE),
+              "COM9 has no device: " + gone +
+                  " does not exist. Plug the analyser's adapter in, or link its device as " +
+                  portsFolder() + "/COM9.");
+    connectTo(40);
+    EXPECT_EQ(text(PANEL_MESSAGE),
+              "COM40 has no device: link the analyser's device as " + portsFolder() + "/COM40.");
+    EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
+}
+
+TEST_F(Link, ADeviceThisUserMayNotOpenIsToldWithTheGroupToJoin) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root opens a device whatever its mode; the message is checked with a "
+                        "refusing memory device in Connection.APortThatDoesNotOpenSaysWhy";
+    const SimProcess &analyser = startAnalyser(8, {});
+    ASSERT_EQ(chmod(analyser.slavePath.c_str(), 0), 0);
+    connectTo(8);
+    EXPECT_EQ(text(PANEL_MESSAGE), "COM8 (" + analyser.slavePath +
+                                       ") may not be opened by this user: add the user to the "
+                                       "\"dialout\" group (sudo usermod -aG dialout $USER), then "
+                                       "log out and in again.");
+    EXPECT_EQ(Connected_flag, 0);
+}
+
+// A silent port costs 2.5 s, so Escape is noted during its wait and the
+// search stops before the next port. The wait here is real.
+TEST_F(Link, EscapeStopsTheSearchBeforeTheNextPort) {
+    startAnalyser(3, {"--silent"});
+    startAnalyser(4, {"--received", folder_.file("received4.bin")});
+    ASSERT_EQ(PressEscapeLaterForTesting(mainPanel, 300), 0);
+    connectAutomatically();
+    EXPECT_EQ(Connected_flag, 0);
+    EXPECT_EQ(ReadWholeFile(folder_.file("received4.bin")), "") << "COM4 was not greeted";
+    EXPECT_EQ(text(PANEL_MESSAGE), "Search stopped after COM3: no analyser is connected. Press "
+                                   "\"Connect automatically\" to search again.");
+    EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+    EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
+
+    // The next search is not stopped by that Escape.
+    connectAutomatically();
+    EXPECT_EQ(Connected_flag, 1);
+    EXPECT_EQ(com_port, 4);
+}
+
+TEST_F(Link, TheRememberedPortIsTriedFirst) {
+    startAnalyser(3, {"--received", folder_.file("received3.bin")});
+    startAnalyser(9, {});
+    ASSERT_EQ(SetSettingInt("connection/lastPort", 9), 0);
+    connectAutomatically();
+    EXPECT_EQ(com_port, 9);
+    EXPECT_EQ(Connected_flag, 1);
+    EXPECT_EQ(ReadWholeFile(folder_.file("received3.bin")), "");
+}
+
+// The analyser's stop fault: 4 of 10 records, then silence on an open line.
+TEST_F(Link, AStalledDownloadIsToldAndConnectingIsOffered) {
+    startAnalyser(7, {"--count", "10", "--fault", "stop-after:4", "--baud", "0"});
+    connectTo(7);
+    ASSERT_EQ(Connected_flag, 1);
+    send("MEASURE");
+    ASSERT_TRUE(runUntil([] { return Receive_Line == 4; }, 5000));
+    EXPECT_TRUE(dimmed(PANEL_COM_PORT));
+    SetClockForTesting(2026, 12, 6, 9, 30, 6);
+    ASSERT_TRUE(runUntil([this] { return !dimmed(PANEL_COM_PORT); }, 2000));
+    EXPECT_EQ(text(PANEL_MESSAGE),
+              "4 of the 10 records announced arrived, then the analyser stopped sending. Connect "
+              "again and repeat the command; the log keeps what arrived and can be read and "
+              "exported.");
+    EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
+    EXPECT_TRUE(dimmed(PANEL_SEND));
+    EXPECT_EQ(Receive_Line, 4);
+    const std::string log = ReadWholeFile(kLogFile);
+    EXPECT_EQ(log.substr(0, 10), "Data:010\r\n");
+    EXPECT_NE(log.find("NO004"), std::string::npos);
+
+    // As told: connect again and repeat the command.
+    connectTo(7);
+    EXPECT_EQ(Connected_flag, 1);
+    EXPECT_FALSE(dimmed(PANEL_SEND));
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // in-memory device. Delays are instant but counted.
 #include "program_fixture.h"
 #include "programstate.h"
+#include "scoped_env.h"
 
 #include "panel.h"
 #include "panel_ids.h"
+#include "settings.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +52,8 @@ protected:
         EXPECT_EQ(intValue(PANEL_COM_NUMBER), port);
         EXPECT_FALSE(visible(PANEL_NOT_CONNECTED));
     }
+
+    ScopedEnv dataHome_{"XDG_DATA_HOME", folder_.path()}; // no ports folder of the user's
 };
 
 TEST_F(Connection, HandshakeRepliesHoweverTheyAreCut) {
@@ -135,25 +139,25 @@ TEST_F(Connection, FailedAttemptsLeaveThePanelToTryAgain) {
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
     EXPECT_TRUE(dimmed(PANEL_SEND));
 
-    // A chosen port that opens but stays silent: 0 shown, the button as it was.
+    // A chosen port that opens but stays silent: the entry emptied, the
+    // button as it was.
     SetCtrlAttribute(mainPanel, PANEL_COM_PORT, ATTR_DIMMED, 1);
     attach(9, {});
     connectTo(9);
-    EXPECT_EQ(intValue(PANEL_COM_NUMBER), 0);
+    EXPECT_EQ(text(PANEL_COM_NUMBER), "");
     EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
     EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
     EXPECT_TRUE(dimmed(PANEL_COM_PORT));
 
-    // A chosen port that does not open, and a number outside 1 to 50.
+    // A chosen port that does not open (a number outside 1 to 50 is refused
+    // before any attempt: see TypedPortsOutsideOneToFiftyAreRefused).
     auto refusing = attach(4, {"Connect"});
     refusing->refuseOpen = true;
-    for (int port : {4, 0}) {
-        SetCtrlAttribute(mainPanel, PANEL_SEND, ATTR_DIMMED, 0);
-        connectTo(port);
-        EXPECT_EQ(Connected_flag, 0) << port;
-        EXPECT_TRUE(dimmed(PANEL_SEND)) << port;
-        EXPECT_TRUE(visible(PANEL_NOT_CONNECTED)) << port;
-    }
+    SetCtrlAttribute(mainPanel, PANEL_SEND, ATTR_DIMMED, 0);
+    connectTo(4);
+    EXPECT_EQ(Connected_flag, 0);
+    EXPECT_TRUE(dimmed(PANEL_SEND));
+    EXPECT_TRUE(visible(PANEL_NOT_CONNECTED));
 }
 
 TEST_F(Connection, ReconnectingStopsReceptionAndScansFromPortTwo) {
@@ -169,6 +173,120 @@ TEST_F(Connection, ReconnectingStopsReceptionAndScansFromPortTwo) {
     EXPECT_EQ(two->opens, 2);
     EXPECT_EQ(analyser->opens, 2) << "the port in use is opened again";
     EXPECT_FALSE(dimmed(PANEL_SEND));
+}
+
+// What the operator typed is refused as it stands: never changed into
+// another port, and the connection stays as it was.
+TEST_F(Connection, TypedPortsOutsideOneToFiftyAreRefused) {
+    auto analyser = attach(5, {"Connect"});
+    connectTo(5);
+    expectConnected(5);
+    SetCtrlAttribute(mainPanel, PANEL_COM_NUMBER, ATTR_DIMMED, 0);
+    const std::string range = " is not a COM port number: type a number from 1 to 50.";
+    const struct {
+        const char *typed;
+        std::string message;
+    } cases[] = {
+        {"51", "\"51\"" + range},
+        {"abc", "\"abc\"" + range},
+        {"0", "\"0\"" + range},
+        {"07", "\"07\"" + range},
+        {"-3", "\"-3\"" + range},
+        {"5x", "\"5x\"" + range},
+        {"100", "\"100\"" + range},
+        {"  ",
+         "Type the analyser's COM port number, 1 to 50, then press \"Connect to this port\"."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetCtrlVal(mainPanel, PANEL_COM_NUMBER, c.typed);
+        ASSERT_EQ(press(PANEL_COM_PORT_SET), 0);
+        EXPECT_EQ(text(PANEL_MESSAGE), c.message);
+        EXPECT_EQ(text(PANEL_COM_NUMBER), c.typed);
+        EXPECT_EQ(Connected_flag, 1);
+        EXPECT_FALSE(dimmed(PANEL_SEND));
+        EXPECT_EQ(analyser->opens, 1) << "no port was opened";
+    }
+    // Spaces around a good number do not matter.
+    analyser->afterWrite = {"Connect"};
+    SetCtrlVal(mainPanel, PANEL_COM_NUMBER, " 5 ");
+    ASSERT_EQ(press(PANEL_COM_PORT_SET), 0);
+    expectConnected(5);
+}
+
+// Each reason a chosen port did not open has its own remedy.
+TEST_F(Connection, APortThatDoesNotOpenSaysWhy) {
+    const std::string dialout =
+        "add the user to the \"dialout\" group (sudo usermod -aG dialout $USER), then log out "
+        "and in again.";
+    const struct {
+        int refusal;
+        std::string message;
+    } cases[] = {
+        {KESTO_ERR_NOT_PERMITTED, "COM6 (/dev/ttyUSB1) may not be opened by this user: " + dialout},
+        {KESTO_ERR_IN_USE, "COM6 (/dev/ttyUSB1) is in use by another program: close that "
+                           "program, then connect again."},
+        {KESTO_ERR_CANNOT_OPEN,
+         "COM6 (/dev/ttyUSB1) could not be opened: the memory device refuses to open"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.refusal);
+        auto device = attach(6, {"Connect"});
+        device->refuseOpen = true;
+        device->refusal = c.refusal;
+        connectTo(6);
+        EXPECT_EQ(text(PANEL_MESSAGE), c.message);
+        EXPECT_EQ(Connected_flag, 0);
+    }
+    // The scan says so too: the analyser may well be on that port.
+    DetachMemorySerialDevices();
+    auto device = attach(6, {"Connect"});
+    device->refuseOpen = true;
+    device->refusal = KESTO_ERR_NOT_PERMITTED;
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    EXPECT_EQ(text(PANEL_MESSAGE), "No analyser answered on COM2 to COM50. COM6 (/dev/ttyUSB1) may "
+                                   "not be opened by this user: " +
+                                       dialout);
+}
+
+TEST_F(Connection, EnterInTheCommandSendsOnlyWhenSendIsEnabled) {
+    auto analyser = attach(5, {"Connect"});
+    SetCtrlVal(mainPanel, PANEL_COMMAND, "MEASURE");
+    ASSERT_EQ(PressEnterForTesting(mainPanel, PANEL_COMMAND), 0);
+    EXPECT_EQ(analyser->written, "") << "not connected: Send is dimmed";
+
+    connectTo(5);
+    ASSERT_EQ(analyser->written, "\nM-CON \n");
+    ASSERT_EQ(PressEnterForTesting(mainPanel, PANEL_COMMAND), 0);
+    EXPECT_EQ(analyser->written, "\nM-CON \n\nMEASURE\n");
+    EXPECT_TRUE(dimmed(PANEL_SEND));
+    // Sent once: Send is dimmed until the next connection.
+    ASSERT_EQ(PressEnterForTesting(mainPanel, PANEL_COMMAND), 0);
+    EXPECT_EQ(analyser->written, "\nM-CON \n\nMEASURE\n");
+}
+
+// The port that answered last is tried before the search from COM2.
+TEST_F(Connection, ThePortThatAnsweredLastIsTriedFirst) {
+    auto two = attach(2, {"Connect"});
+    auto nine = attach(9, {"Connect"});
+    connectTo(9);
+    expectConnected(9);
+    int kept = 0;
+    ASSERT_EQ(GetSettingInt("connection/lastPort", &kept), 1);
+    EXPECT_EQ(kept, 9);
+
+    nine->afterWrite = {"Connect"};
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    expectConnected(9);
+    EXPECT_EQ(two->opens, 0) << "COM2 comes after the remembered port";
+    EXPECT_EQ(text(PANEL_MESSAGE), "Connected to COM9 (/dev/ttyUSB4)");
+
+    // Once it stays silent, the search goes on from COM2 and remembers anew.
+    ASSERT_EQ(press(PANEL_COM_PORT), 0);
+    expectConnected(2);
+    EXPECT_EQ(nine->opens, 3) << "COM9 is not tried twice in one search";
+    ASSERT_EQ(GetSettingInt("connection/lastPort", &kept), 1);
+    EXPECT_EQ(kept, 2);
 }
 
 } // namespace

@@ -80,4 +80,29 @@ TEST_F(PortDeviceTest, MapsNumbersAndNamesToDevices) {
     }
 }
 
+// The operator is told the device itself, not the link in the ports folder.
+TEST_F(PortDeviceTest, TheDeviceShownIsTheEndOfTheLinks) {
+    ScopedEnv dataEnv("XDG_DATA_HOME", (root_ / "data").string());
+    fs::create_directories(root_ / "dev");
+    std::ofstream(root_ / "dev" / "ttyUSB3") << "";
+    fs::create_symlink("ttyUSB3", root_ / "dev" / "analyser"); // relative, as udev makes them
+    link("COM3", (root_ / "dev" / "analyser").string());
+    link("COM6", "/nowhere/at/all");
+    link("COM8", "COM9");
+    link("COM9", "COM8");
+    const struct {
+        int port;
+        std::string device;
+    } cases[] = {
+        {3, (root_ / "dev" / "ttyUSB3").string()},
+        {6, "/nowhere/at/all"},
+        {5, "/dev/ttyUSB0"},
+        {40, ""},
+        {51, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ComPortDevice(c.port), c.device) << "COM" << c.port;
+    EXPECT_FALSE(ComPortDevice(8).empty()) << "a loop of links ends";
+}
+
 } // namespace

@@ -14,16 +14,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "serial.h"
+#include "serialendpoint_p.h"
 #include "temp_folder.h"
 #include "testing.h"
 
@@ -467,14 +470,46 @@ TEST_F(SerialPtyTest, ReopeningAHeldPortLetsGoOfTheOldHandle) {
 
 TEST_F(SerialPtyTest, AMissingDeviceDoesNotOpen) {
     link(11, (root_ / "no-such-device").string());
-    EXPECT_EQ(openAt19200(11, ""), KESTO_ERR_CANNOT_OPEN);
+    EXPECT_EQ(openAt19200(11, ""), KESTO_ERR_NO_DEVICE);
     EXPECT_NE(std::string(GetLastErrorText()).find("COM11"), std::string::npos)
         << GetLastErrorText();
     EXPECT_EQ(GetInQLen(11), KESTO_ERR_NOT_OPEN);
 
-    EXPECT_EQ(openAt19200(40, ""), KESTO_ERR_CANNOT_OPEN) << "COM40 has no default device";
+    EXPECT_EQ(openAt19200(40, ""), KESTO_ERR_NO_DEVICE) << "COM40 has no default device";
     EXPECT_NE(std::string(GetLastErrorText()).find(root_.string()), std::string::npos)
         << "the reason names the ports folder: " << GetLastErrorText();
+}
+
+// Each reason a device does not open has its own remedy for the operator.
+TEST(SerialOpenFailure, TheSystemsReasonGivesTheCode) {
+    const struct {
+        int error;
+        int code;
+    } cases[] = {
+        {ENOENT, KESTO_ERR_NO_DEVICE},     {ENXIO, KESTO_ERR_NO_DEVICE},
+        {ENODEV, KESTO_ERR_NO_DEVICE},     {ENOTDIR, KESTO_ERR_NO_DEVICE},
+        {EACCES, KESTO_ERR_NOT_PERMITTED}, {EPERM, KESTO_ERR_NOT_PERMITTED},
+        {EROFS, KESTO_ERR_NOT_PERMITTED},  {EBUSY, KESTO_ERR_IN_USE},
+        {EIO, KESTO_ERR_CANNOT_OPEN},      {EMFILE, KESTO_ERR_CANNOT_OPEN},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(kesto::platform::openFailureCode(c.error), c.code);
+    }
+}
+
+TEST_F(SerialPtyTest, ADeviceThisUserMayNotOpenIsToldApart) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root opens a device whatever its mode; the code for the system's "
+                        "reason is checked by TheSystemsReasonGivesTheCode";
+    const fs::path device = root_ / "locked-device";
+    { std::ofstream{device} << ""; }
+    fs::permissions(device, fs::perms::none);
+    link(12, device.string());
+    EXPECT_EQ(openAt19200(12, ""), KESTO_ERR_NOT_PERMITTED);
+    EXPECT_NE(std::string(GetLastErrorText()).find(device.string()), std::string::npos)
+        << GetLastErrorText();
+    EXPECT_EQ(GetInQLen(12), KESTO_ERR_NOT_OPEN);
 }
 
 TEST_F(SerialPtyTest, AHungUpDeviceFailsPromptly) {

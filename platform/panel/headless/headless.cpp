@@ -61,6 +61,10 @@ int FileSelectPopupSized(const char *, const char *, const char *, const char *,
 void Delay(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
+// No keyboard reaches a headless tool.
+int OperatorCancelled() {
+    return 0;
+}
 int ConfirmPopup(const char *, const char *) {
     return noDisplay();
 }
