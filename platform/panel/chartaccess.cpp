@@ -48,12 +48,17 @@ void ChartWidget::describe() {
     seams::accessibilityUpdate(&changed);
 }
 
-void makeAccessible(ChartWidget *chart, QWidget *placeholder) {
+// Before the chart's first accessibility event: Qt keeps the interface it
+// makes for a widget the first time it is asked.
+void ensureChartRole() {
     static const bool installed = [] {
         QAccessible::installFactory(chartInterface);
         return true;
     }();
     (void)installed;
+}
+
+void makeAccessible(ChartWidget *chart, QWidget *placeholder) {
     chart->setAccessibleName(placeholder->accessibleName());
     placeholder->setAccessibleName({});
 }

@@ -228,6 +228,7 @@ void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> 
 } // namespace
 
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {
+    ensureChartRole();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -83,6 +83,9 @@ void installChart(QWidget *placeholder);
 // none, so a screen reader names the chart once) and the accessible role of
 // a chart; the chart's description is its own summary of the points.
 void makeAccessible(ChartWidget *chart, QWidget *placeholder);
+// Has Qt present every chart with the role of a chart; a chart calls it
+// when it is made.
+void ensureChartRole();
 
 // The chart inside a placeholder, or null when `widget` is not one.
 ChartWidget *chartIn(QWidget *widget);
