@@ -4,7 +4,9 @@
 
 #include "chartaxis_p.h"
 #include "panel.h"
+#include "themecolours_p.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -61,6 +63,22 @@ Bounds dataBounds(const QList<ChartSeries> &series) {
     return b;
 }
 
+// The chart's colours, all from the widget's palette so that a dark theme
+// gets a dark chart: text in Text on Base, the grid and the frame Text
+// toned down toward Base.
+struct Colours {
+    QColor base;
+    QColor text;
+    QColor grid;
+    QColor frame;
+};
+
+Colours coloursOf(const QPalette &palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    return {base, text, blend(base, text, 0.15), blend(base, text, 0.6)};
+}
+
 QString tickLabel(double value, double step) {
     const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
     return QString::number(value, 'f', decimals);
@@ -112,14 +130,15 @@ QRect markerArea(const Frame &frame, const QPointF &point) {
 }
 
 // Grid lines and labels at every tick of one axis.
-void drawTicks(QPainter &painter, const Frame &frame, const QFontMetrics &metrics, bool yAxis) {
+void drawTicks(QPainter &painter, const Frame &frame, const Colours &colours, bool yAxis) {
+    const QFontMetrics metrics = painter.fontMetrics();
     const AxisScale &axis = yAxis ? frame.y : frame.x;
     const QRectF box = frame.box;
     for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
         const QString label = tickLabel(v, axis.step);
         const double width = metrics.horizontalAdvance(label);
         QPointF labelAt;
-        painter.setPen(QColor(0xdd, 0xdd, 0xdd));
+        painter.setPen(colours.grid);
         if (yAxis) {
             const double y = frame.toY(v);
             painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
@@ -129,14 +148,13 @@ void drawTicks(QPainter &painter, const Frame &frame, const QFontMetrics &metric
             painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
             labelAt = QPointF(x - width / 2, box.bottom() + kGap + metrics.ascent());
         }
-        painter.setPen(Qt::black);
+        painter.setPen(colours.text);
         painter.drawText(labelAt, label);
     }
 }
 
 void drawTitles(QPainter &painter, const Frame &frame, const QRect &area, const QString &xTitle,
                 const QString &yTitle) {
-    painter.setPen(Qt::black);
     const QFontMetrics metrics = painter.fontMetrics();
     const QRectF below(frame.box.left(), area.bottom() - metrics.height() - kGap / 2.0,
                        frame.box.width(), metrics.height());
@@ -167,23 +185,31 @@ void drawMarker(QPainter &painter, const QPointF &c, int style, const QColor &co
     }
 }
 
+// A series' colour, made to stand out from the background where it would
+// not (a dark brown on a dark theme); the marker's shape tells the series
+// apart as well.
+QColor markerColour(const ChartSeries &series, const Colours &colours) {
+    return readableOn(series.colour, colours.base, kMarkContrast);
+}
+
 // The markers that touch `dirty`: when new points only are repainted, the
 // others are not drawn at all.
 void drawSeries(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series,
-                const QRect &dirty) {
+                const Colours &colours, const QRect &dirty) {
     painter.save();
     painter.setClipRect(frame.box.adjusted(-1, -1, 1, 1));
     for (const ChartSeries &one : series)
         for (const QPointF &point : one.points)
             if (markerArea(frame, point).intersects(dirty))
                 drawMarker(painter, QPointF(frame.toX(point.x()), frame.toY(point.y())), one.marker,
-                           one.colour);
+                           markerColour(one, colours));
     painter.restore();
 }
 
 // One row of marker and name per series with points, right-aligned above
 // the frame.
-void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series) {
+void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series,
+                const Colours &colours) {
     const QFontMetrics metrics = painter.fontMetrics();
     double x = frame.box.right();
     const double y = frame.box.top() - kGap - metrics.height() / 2.0;
@@ -191,10 +217,10 @@ void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> 
         if (one->points.isEmpty())
             continue;
         x -= metrics.horizontalAdvance(one->name);
-        painter.setPen(Qt::black);
+        painter.setPen(colours.text);
         painter.drawText(QPointF(x, y + metrics.ascent() / 2.0 - 1), one->name);
         x -= kGap + kMarkerRadius;
-        drawMarker(painter, QPointF(x, y), one->marker, one->colour);
+        drawMarker(painter, QPointF(x, y), one->marker, markerColour(*one, colours));
         x -= kMarkerRadius + 3 * kGap;
     }
 }
@@ -202,6 +228,7 @@ void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> 
 } // namespace
 
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {
+    ensureChartRole();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -209,16 +236,19 @@ void ChartWidget::setTexts(const QString &xTitle, const QString &yTitle, const Q
     xTitle_ = xTitle;
     yTitle_ = yTitle;
     emptyText_ = empty;
+    describe();
     update();
 }
 
 void ChartWidget::clear() {
     series_.clear();
+    describe();
     update();
 }
 
 void ChartWidget::addSeries(ChartSeries series) {
     series_.append(std::move(series));
+    describe();
     update();
 }
 
@@ -235,6 +265,7 @@ void ChartWidget::replaceTail(int index, int keep, const QList<QPointF> &tail) {
         dirty += markerArea(before, one.points[i]);
     one.points.resize(keep);
     one.points.append(tail);
+    describe();
     const Bounds boundsAfter = dataBounds(series_);
     const Frame after = frameOf(*this, boundsAfter);
     if (boundsBefore.empty || boundsAfter.empty || hadPoints == one.points.isEmpty() ||
@@ -249,7 +280,8 @@ void ChartWidget::replaceTail(int index, int keep, const QList<QPointF> &tail) {
 
 void ChartWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().base());
+    const Colours colours = coloursOf(palette());
+    painter.fillRect(event->rect(), colours.base);
     const Bounds bounds = dataBounds(series_);
     if (bounds.empty) {
         painter.setPen(palette().placeholderText().color());
@@ -259,20 +291,44 @@ void ChartWidget::paintEvent(QPaintEvent *event) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect area = rect().adjusted(kGap, kGap, -kGap, -kGap);
     const Frame frame = layOut(area, painter.fontMetrics(), bounds);
-    drawTicks(painter, frame, painter.fontMetrics(), true);
-    drawTicks(painter, frame, painter.fontMetrics(), false);
-    painter.setPen(Qt::gray);
+    drawTicks(painter, frame, colours, true);
+    drawTicks(painter, frame, colours, false);
+    // Crisp lines, one pixel wide, rather than two half-tone ones.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(colours.frame);
     painter.drawRect(frame.box);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colours.text);
     drawTitles(painter, frame, area, xTitle_, yTitle_);
-    drawSeries(painter, frame, series_, event->rect());
-    drawLegend(painter, frame, series_);
+    drawSeries(painter, frame, series_, colours, event->rect());
+    drawLegend(painter, frame, series_, colours);
+}
+
+// Every colour comes from the palette: a new theme repaints the whole chart.
+void ChartWidget::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+QPointF ChartWidget::pixelOf(const QPointF &point) const {
+    const Frame frame = frameOf(*this, dataBounds(series_));
+    return {frame.toX(point.x()), frame.toY(point.y())};
+}
+
+QRectF ChartWidget::frameBox() const {
+    return frameOf(*this, dataBounds(series_)).box;
 }
 
 void installChart(QWidget *placeholder) {
     auto *chart = new ChartWidget(placeholder);
+    const QString pointsName = placeholder->property("pointsName").toString();
+    if (!pointsName.isEmpty())
+        chart->setPointsName(pointsName);
     chart->setTexts(placeholder->property("xTitle").toString(),
                     placeholder->property("yTitle").toString(),
                     placeholder->property("emptyText").toString());
+    makeAccessible(chart, placeholder);
     auto *layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(chart);

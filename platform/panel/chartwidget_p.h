@@ -9,9 +9,14 @@
 //     <property name="xTitle" stdset="0"><string>Record</string></property>
 //     <property name="yTitle" stdset="0"><string>Roast colour</string></property>
 //     <property name="emptyText" stdset="0"><string>No records read</string></property>
+//     <property name="pointsName" stdset="0"><string>records</string></property>
+//     <property name="accessibleName"><string>Roast colour chart</string></property>
 //   </widget>
 //
-// The loader then puts a ChartWidget inside that placeholder.
+// The loader then puts a ChartWidget inside that placeholder. The chart takes
+// over the placeholder's accessible name and describes its points in its
+// accessible description ("Roast colour of 5 records: Whole Bean 3, Ground
+// 2"), so a screen reader can tell what a sighted operator sees.
 #pragma once
 
 #include <QColor>
@@ -46,20 +51,41 @@ public:
     // them; both must be in range.
     void replaceTail(int index, int keep, const QList<QPointF> &tail);
     const QList<ChartSeries> &series() const { return series_; }
+    // What the points are, in the plural, for the accessible description
+    // ("points" until set).
+    void setPointsName(const QString &plural);
+
+    // Where a point in data units is painted, and the frame around the data,
+    // at the present size: for inspecting a painted chart.
+    QPointF pixelOf(const QPointF &point) const;
+    QRectF frameBox() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Brings the accessible description up to date with the series.
+    void describe();
+
     QList<ChartSeries> series_;
     QString xTitle_;
     QString yTitle_;
     QString emptyText_;
+    QString pointsName_ = QStringLiteral("points");
 };
 
 // Fills a placeholder of the panel file ("kind" = "chart") with a chart that
 // takes its texts from the placeholder's "xTitle", "yTitle" and "emptyText".
 void installChart(QWidget *placeholder);
+
+// Gives the chart the placeholder's accessible name (the placeholder keeps
+// none, so a screen reader names the chart once) and the accessible role of
+// a chart; the chart's description is its own summary of the points.
+void makeAccessible(ChartWidget *chart, QWidget *placeholder);
+// Has Qt present every chart with the role of a chart; a chart calls it
+// when it is made.
+void ensureChartRole();
 
 // The chart inside a placeholder, or null when `widget` is not one.
 ChartWidget *chartIn(QWidget *widget);

@@ -2,12 +2,14 @@
 
 #include "chartwidget_p.h"
 #include "tablemodel_p.h"
+#include "themecolours_p.h"
 
 #include <QTableView>
 
 namespace kesto::platform {
 
 void completeControl(QWidget *widget) {
+    followThemeTone(widget);
     const QString kind = widget->property("kind").toString();
     if (kind == QLatin1String("chart"))
         installChart(widget);

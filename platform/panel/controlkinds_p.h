@@ -9,8 +9,9 @@ class QWidget;
 
 namespace kesto::platform {
 
-// Puts a chart into a "chart" placeholder and a model under a "table" view;
-// leaves every other widget alone.
+// Puts a chart into a "chart" placeholder and a model under a "table" view,
+// and gives a "tone" = "warning" label its theme-aware colour
+// (themecolours_p.h); leaves every other widget alone.
 void completeControl(QWidget *widget);
 
 } // namespace kesto::platform

@@ -1,4 +1,5 @@
 // Panels loaded from Qt Designer files, and their controls by identifier.
+#include "announce_p.h"
 #include "eventloop_p.h"
 #include "operatorkeys_p.h"
 #include "panelfile_p.h"
@@ -211,7 +212,13 @@ int SetCtrlVal(int panel, int control, const char *text) {
     QWidget *widget = nullptr;
     if (const int status = lookUpControl(panel, control, &widget); status < 0)
         return status;
-    return setText(widget, decodeText(text == nullptr ? "" : text));
+    bool hadText = false;
+    const QString before = textOf(widget, &hadText);
+    const QString after = decodeText(text == nullptr ? "" : text);
+    if (const int status = setText(widget, after); status < 0)
+        return status;
+    announceChange(widget, before, after);
+    return 0;
 }
 
 int GetCtrlVal(int panel, int control, int *value) {

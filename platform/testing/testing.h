@@ -4,6 +4,7 @@
 // rest of the process (or until it is cleared); the program never calls them.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -153,3 +154,57 @@ struct TableChanges {
 int WatchTableChangesForTesting(int panel, int control);
 // All 0 when the table is not watched.
 TableChanges TableChangesForTesting(int panel, int control);
+
+// --- Themes and pictures -----------------------------------------------------
+// The colours of a desktop theme, as 0xRRGGBB: the window and its text, and
+// the background and text of entries, tables and the chart.
+struct ThemeForTesting {
+    unsigned window;
+    unsigned windowText;
+    unsigned base;
+    unsigned text;
+};
+// A dark theme such as a desktop's dark mode gives.
+ThemeForTesting DarkThemeForTesting();
+// Gives the whole application the theme's palette, as a desktop switching
+// theme does; clearing goes back to the style's own palette.
+void SetThemeForTesting(const ThemeForTesting &theme);
+void ClearThemeForTesting();
+// A painted picture: pixels as 0xRRGGBB, row by row.
+struct PictureForTesting {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned> pixels;
+    unsigned at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+// Sizes a chart control to `width` x `height` and paints it; empty when the
+// control is not a chart.
+PictureForTesting PaintChartForTesting(int panel, int control, int width, int height);
+// Where the chart paints the point (x, y) at its present size; false when
+// the control is not a chart.
+bool ChartPixelForTesting(int panel, int control, double x, double y, int *px, int *py);
+// The left, top, right and bottom pixels of the chart's frame at its
+// present size; false when the control is not a chart.
+bool ChartFrameForTesting(int panel, int control, int edges[4]);
+// The colour a label shows its text in, as 0xRRGGBB.
+unsigned LabelTextColourForTesting(int panel, int control);
+// Saves a picture of the whole panel window as a PNG file; false on failure.
+bool SavePanelPictureForTesting(int panel, const std::string &path);
+
+// --- Accessibility -----------------------------------------------------------
+// What assistive technology reads of a control, through Qt's accessibility
+// interface of the widget a screen reader meets (for a chart, the chart
+// inside its placeholder). "" when there is no such control.
+std::string AccessibleNameForTesting(int panel, int control);
+std::string AccessibleDescriptionForTesting(int panel, int control);
+// True when that interface has the role of a chart.
+bool AccessibleRoleIsChartForTesting(int panel, int control);
+// From now on records the accessibility events the panel itself sends (a
+// status announced, a chart's new description) before passing them on to
+// Qt; starting again forgets earlier ones. Those Qt's own widgets send are
+// not seen.
+void WatchAccessibilityEventsForTesting();
+void StopWatchingAccessibilityEventsForTesting();
+enum class AccessibilityEventForTesting { NameChanged, DescriptionChanged, Alert, Other };
+// The events recorded for a control (its chart, for a chart), in order.
+std::vector<AccessibilityEventForTesting> AccessibilityEventsForTesting(int panel, int control);
