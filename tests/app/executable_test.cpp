@@ -355,6 +355,7 @@ TEST(Program, StartsInTheRememberedFolderWithItsWindowWithinTheScreen) {
                   std::to_string(pid));
         EXPECT_FALSE(fs::exists(started.file("kesto.lock")));
         place = display.xdotool("getwindowgeometry --shell " + window);
+        place.erase(0, place.find('\n') + 1); // the window's id differs from run to run
         display.press(window, "alt+q");
         EXPECT_EQ(WaitChild(pid, 20000), 0);
         fs::remove_all(config.file("lab")); // the second start makes it again
