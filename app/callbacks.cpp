@@ -1,6 +1,7 @@
 #include "callbacks.h"
 
 #include "connection.h"
+#include "datafolder.h"
 #include "downloadchoice.h"
 #include "exportframe.h"
 #include "measurementview.h"
@@ -71,6 +72,8 @@ const CallbackBinding kProgramCallbacks[] = {
     {"Read_File", thenOfferWhatWasRead<Read_File>},
     {"Choose_Download", thenOfferWhatWasRead<Choose_Download>},
     {"SAVE_DATA", SAVE_DATA},
+    {"Open_Folder", Open_Folder},
+    {"Choose_Data_Folder", Choose_Data_Folder},
     {"QUIT", QUIT},
 };
 

@@ -1,4 +1,5 @@
 #include "quit.h"
+#include "windowplace.h"
 
 #include "logfile.h"
 #include "programstate.h"
@@ -34,6 +35,7 @@ int QUIT(int, int, int event, void *, int, int) {
             return 0;
         CloseLogFileOfRun();
     }
+    KeepWindowPlace(mainPanel);
     QuitUserInterface(0);
     return 0;
 }

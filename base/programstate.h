@@ -93,15 +93,16 @@ struct ProgramState {
     int Read_download = 0; // reader: which of them (from 1) the series hold, 0 for none
 
     // --- The export: handles live within one export, 0 between exports ----
-    CAObjHandle EXCEL_App = 0;       // the application object
-    CAObjHandle EXCEL_Workbooks = 0; // its workbook collection
-    CAObjHandle EXCEL_Workbook = 0;  // the workbook added for this export
-    CAObjHandle EXCEL_Sheets = 0;    // the sheets of that workbook
-    CAObjHandle EXCEL_Worksheet = 0; // its first worksheet
-    CAObjHandle EXCEL_Range = 0;     // the writing range
-    VARIANT EXCEL_RangeAddress = {}; // the writing range's address
-    VARIANT EXCEL_SaveName = {};     // the workbook's file name
-    ERRORINFO EXCEL_ErrorInfo = {};  // filled by the cell writes; nothing reads it
+    CAObjHandle EXCEL_App = 0;           // the application object
+    CAObjHandle EXCEL_Workbooks = 0;     // its workbook collection
+    CAObjHandle EXCEL_Workbook = 0;      // the workbook added for this export
+    CAObjHandle EXCEL_Sheets = 0;        // the sheets of that workbook
+    CAObjHandle EXCEL_Worksheet = 0;     // its first worksheet
+    CAObjHandle EXCEL_Range = 0;         // the writing range
+    VARIANT EXCEL_RangeAddress = {};     // the writing range's address
+    VARIANT EXCEL_SaveName = {};         // the workbook's file name
+    ERRORINFO EXCEL_ErrorInfo = {};      // filled by the cell writes; nothing reads it
+    char Saved_workbook[kPathSize] = {}; // SAVE_DATA: full path of the last workbook saved
 };
 
 extern ProgramState Program;
@@ -156,3 +157,4 @@ inline CAObjHandle &EXCEL_Range = Program.EXCEL_Range;
 inline VARIANT &EXCEL_RangeAddress = Program.EXCEL_RangeAddress;
 inline VARIANT &EXCEL_SaveName = Program.EXCEL_SaveName;
 inline ERRORINFO &EXCEL_ErrorInfo = Program.EXCEL_ErrorInfo;
+inline char (&Saved_workbook)[kPathSize] = Program.Saved_workbook;

@@ -10,28 +10,21 @@
 #include "panel.h"
 #include "panel_ids.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
 
-// The status line keeps the export's last refusal here, so that the next
-// export replaces it with its outcome but leaves any other message alone
-// (a log file that cannot be written must stay in view).
-std::string lastRefusal;
-
-void refuse(const std::string &message) {
-    lastRefusal = message;
-    SetCtrlVal(mainPanel, PANEL_MESSAGE, message.c_str());
+// The export's outcome goes to the status line, but a log file that cannot
+// be written must stay in view there: received bytes are at stake.
+void showOutcome(const std::string &message) {
+    if (Log_problem_shown != 1)
+        SetCtrlVal(mainPanel, PANEL_MESSAGE, message.c_str());
 }
 
-void replaceRefusal(const std::string &outcome) {
-    char shown[kPathSize + 200] = {};
-    if (lastRefusal.empty() || GetCtrlVal(mainPanel, PANEL_MESSAGE, shown) < 0 ||
-        lastRefusal != shown)
-        return;
-    lastRefusal.clear();
-    SetCtrlVal(mainPanel, PANEL_MESSAGE, outcome.c_str());
+void refuse(const std::string &message) {
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, message.c_str());
 }
 
 std::string pathText(const char (&path)[kPathSize]) {
@@ -48,6 +41,23 @@ bool mayWrite(const char *workbook) {
     const std::string question =
         std::string("A workbook named ") + workbook + " already exists. Replace it?";
     return ConfirmPopup("Replace workbook?", question.c_str()) == 1;
+}
+
+// The workbook is named with its full path: an export after Read file… or
+// a change of data folder may land far from where the operator looks.
+void tellSaved(const char *workbook) {
+    std::snprintf(Saved_workbook, sizeof Saved_workbook, "%s", workbook);
+    SetCtrlAttribute(mainPanel, PANEL_OPEN_FOLDER, ATTR_DIMMED, 0);
+    std::string message = std::string("The cupping sheet was saved as ") + workbook;
+    if (GetLastDesktopHandOff() == KESTO_ERR_FAIL)
+        message += "; no spreadsheet program could be started to open it";
+    showOutcome(message + ".");
+}
+
+std::string folderOf(const char *path) {
+    const std::string text(path);
+    const std::size_t slash = text.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
 }
 
 } // namespace
@@ -69,13 +79,27 @@ int SAVE_DATA(int, int, int event, void *, int, int) {
         refuse(std::string("The cupping sheet was not saved; ") + names.workbook + " was kept.");
         return 0;
     }
+    char workbook[kPathSize] = {};
+    if (GetFullPath(names.workbook, workbook) < 0)
+        std::snprintf(workbook, sizeof workbook, "%s", names.workbook);
     Open_Excel();
     const int saved = Record_Data();
     ReleaseExcel();
-    replaceRefusal(saved == 0
-                       ? std::string("The cupping sheet was saved as ") + names.workbook + "."
-                       : std::string("The cupping sheet was not saved."));
+    if (saved == 0)
+        tellSaved(workbook);
+    else
+        showOutcome("The cupping sheet was not saved.");
     ShowPanelState(PanelEvent::ExportFinished);
+    return 0;
+}
+
+int Open_Folder(int, int, int event, void *, int, int) {
+    if (event != EVENT_COMMIT || Saved_workbook[0] == '\0')
+        return 0;
+    const std::string folder = folderOf(Saved_workbook);
+    if (OpenFolderOnDesktop(folder.c_str()) < 0)
+        SetCtrlVal(mainPanel, PANEL_MESSAGE,
+                   ("No file manager could be started to show the folder " + folder + ".").c_str());
     return 0;
 }
 

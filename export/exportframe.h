@@ -15,6 +15,12 @@
 int SAVE_DATA(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);
 
+// Callback of the open-folder button: shows the folder of the workbook last
+// saved in the desktop's file manager, or says in the status line that none
+// could be started.
+int Open_Folder(int panel, int control, int event, void *callbackData, int eventData1,
+                int eventData2);
+
 // Starts the application, shows it and adds a workbook; returns the status
 // of the last call.
 HRESULT Open_Excel();

@@ -39,6 +39,13 @@ bool WriteWaitingLogBytes();
 // and date to the file in use.
 void CloseLogFileOfRun();
 
+// Before the data folder changes: ends the file in use where it is, with
+// every byte kept and its closing line, and has the next data start a new
+// file, which then lies in the new folder. Bytes that still cannot be
+// written are kept under their file's full path, so they reach it later.
+// Nothing happens before the run's first data.
+void EndLogFileForFolderChange();
+
 // The length the file in use has once every kept byte is written: where the
 // next byte received will stand in it.
 long LogFileLength();

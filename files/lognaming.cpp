@@ -51,3 +51,15 @@ void CloseLogFileOfRun() {
     queueClosingLine(Log_file_path, TimeStr(), DateStr());
     flushLogWrites();
 }
+
+void EndLogFileForFolderChange() {
+    if (New_file == 1)
+        return;
+    CloseLogFileOfRun();
+    for (KeptLogWrite &write : Log_writes_kept) {
+        char full[kPathSize] = {};
+        if (GetFullPath(write.name.c_str(), full) == 0)
+            write.name = full;
+    }
+    New_file = 1;
+}

@@ -7,6 +7,7 @@
 
 #include "clockfiles.h"
 #include "panel.h"
+#include "settings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -41,6 +42,18 @@ struct ListedBytes {
 };
 ListedBytes Listed;
 constexpr long kCheckBytes = 4096;
+
+// Where Read file… starts, kept from run to run.
+constexpr char kReadFolderSetting[] = "files/readFolder";
+
+// A setting that cannot be written costs the operator only a longer walk
+// next time; the file is read all the same.
+void rememberFolderOf(const char *path) {
+    const std::string text(path);
+    const std::size_t slash = text.find_last_of('/');
+    if (slash != std::string::npos)
+        SetSettingText(kReadFolderSetting, slash == 0 ? "/" : text.substr(0, slash).c_str());
+}
 
 void takePath(const char (&path)[kPathSize]) {
     std::memcpy(Read_file_path, path, kPathSize);
@@ -179,12 +192,24 @@ int ReadChosenDownload(int number) {
     return 0;
 }
 
+void AnchorReadFilePath() {
+    char full[kPathSize] = {};
+    if (Read_file_path[0] != '\0' && Read_file_path[0] != '/' &&
+        GetFullPath(Read_file_path, full) == 0)
+        takePath(full);
+}
+
 int Read_File(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
+    char start[kPathSize] = {};
+    if (GetSettingText(kReadFolderSetting, start) != 1)
+        start[0] = '\0';
     char path[kPathSize] = {};
-    if (FileSelectPopup("", "*.txt", "*.txt", "Name of File to Read", 0, 0, 1, 1, 0, path) > 0)
+    if (FileSelectPopup(start, "*.txt", "*.txt", "Name of File to Read", 0, 0, 1, 1, 0, path) > 0) {
+        rememberFolderOf(path);
         ReadFileAndPlot(path);
+    }
     return 0;
 }
 

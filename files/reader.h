@@ -47,7 +47,13 @@ void ReadDownloadAndPlot(const char (&path)[kPathSize], long answerStart);
 // its entry in Read_file_downloads is brought up to date.
 int ReadChosenDownload(int number);
 
-// Callback of the read-file button: asks for a ".txt" file and reads it.
+// Before the data folder changes: a Read_file_path relative to it (the log
+// file a download was read from) becomes its full path, so that the series
+// and their export still name the file they came from.
+void AnchorReadFilePath();
+
+// Callback of the read-file button: asks for a ".txt" file, in the folder
+// of the file last chosen (remembered from run to run), and reads it.
 int Read_File(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);
 

@@ -5,24 +5,27 @@
 enum {
     PANEL = 1, // the main panel's resource number
 
-    PANEL_COMMAND = 2,         // text entry: the command for the analyser
-    PANEL_RECEIVE = 3,         // text display: the last bytes received
-    PANEL_QUIT = 4,            // button: quits
-    PANEL_READ_FILE = 5,       // button: reads a measurement file back
-    PANEL_FILE_INFO = 6,       // text display: path of the file last read
-    PANEL_PROGRESS = 7,        // numeric display: percentage of the records received
-    PANEL_COM_NUMBER = 8,      // text entry: the COM port number, checked when used
-    PANEL_DATA_COUNT = 9,      // text display: "/" and the announced record count
-    PANEL_RECEIVED_COUNT = 10, // text display: records received since the last command
-    PANEL_MESSAGE = 11,        // text display: status line
-    PANEL_COM_PORT = 12,       // button: automatic connection
-    PANEL_SEND = 13,           // button: sends the command
-    PANEL_SAVE_DATA = 14,      // button: exports the cupping sheet
-    PANEL_COM_PORT_SET = 15,   // button: connection on the chosen port
-    PANEL_TIMER = 16,          // timer: receives the analyser's stream
-    PANEL_NOT_CONNECTED = 19,  // text: shown while no analyser answers
-    PANEL_CHART = 20,          // chart: roast colour against record number
-    PANEL_RECORDS = 21,        // table: the records read (number, date, time, value, form)
-    PANEL_STATISTICS = 22,     // table: form, count, mean, SD, min, max; rows W, G, all
-    PANEL_DOWNLOAD = 23        // list: which download of the file read is shown
+    PANEL_COMMAND = 2,          // text entry: the command for the analyser
+    PANEL_RECEIVE = 3,          // text display: the last bytes received
+    PANEL_QUIT = 4,             // button: quits
+    PANEL_READ_FILE = 5,        // button: reads a measurement file back
+    PANEL_FILE_INFO = 6,        // text display: path of the file last read
+    PANEL_PROGRESS = 7,         // numeric display: percentage of the records received
+    PANEL_COM_NUMBER = 8,       // text entry: the COM port number, checked when used
+    PANEL_DATA_COUNT = 9,       // text display: "/" and the announced record count
+    PANEL_RECEIVED_COUNT = 10,  // text display: records received since the last command
+    PANEL_MESSAGE = 11,         // text display: status line
+    PANEL_COM_PORT = 12,        // button: automatic connection
+    PANEL_SEND = 13,            // button: sends the command
+    PANEL_SAVE_DATA = 14,       // button: exports the cupping sheet
+    PANEL_COM_PORT_SET = 15,    // button: connection on the chosen port
+    PANEL_TIMER = 16,           // timer: receives the analyser's stream
+    PANEL_NOT_CONNECTED = 19,   // text: shown while no analyser answers
+    PANEL_CHART = 20,           // chart: roast colour against record number
+    PANEL_RECORDS = 21,         // table: the records read (number, date, time, value, form)
+    PANEL_STATISTICS = 22,      // table: form, count, mean, SD, min, max; rows W, G, all
+    PANEL_DOWNLOAD = 23,        // list: which download of the file read is shown
+    PANEL_DATA_FOLDER_SET = 24, // button: chooses the data folder
+    PANEL_DATA_FOLDER = 25,     // text display: the data folder in use
+    PANEL_OPEN_FOLDER = 26      // button: shows the last workbook's folder on the desktop
 };

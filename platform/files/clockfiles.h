@@ -76,3 +76,30 @@ int LockDataFolder(const char *folder, char *holder, std::size_t size);
 
 // Releases every folder this process took and removes their lock files.
 void UnlockDataFolders();
+// Releases `folder` alone, when this process took it.
+void UnlockDataFolder(const char *folder);
+
+// --- The data folder ---------------------------------------------------------
+// The data folder is the current folder: log files and workbooks are named
+// relative to it.
+
+// The absolute path of the data folder in `folder` (capacity `size`, always
+// terminated). 0, or a negative code when it does not fit or is gone.
+int GetDataFolder(char *folder, std::size_t size);
+template <std::size_t N> int GetDataFolder(char (&folder)[N]) {
+    return GetDataFolder(folder, N);
+}
+// Makes `folder` the data folder. 0, or a negative code with nothing changed.
+int SetDataFolder(const char *folder);
+
+// Makes `folder` and every missing folder above it. 0 when it exists
+// afterwards, a negative code (the reason in GetLastErrorText()) else.
+int MakeFolder(const char *folder);
+
+// The absolute path of the file `name` (trailing spaces are not part of it;
+// a relative name counts from the data folder) in `path`. 0, or a negative
+// code when it does not fit.
+int GetFullPath(const char *name, char *path, std::size_t size);
+template <std::size_t N> int GetFullPath(const char *name, char (&path)[N]) {
+    return GetFullPath(name, path, N);
+}

@@ -98,3 +98,13 @@ int LockDataFolder(const char *folder, char *holder, std::size_t size) {
 void UnlockDataFolders() {
     heldLocks.clear();
 }
+
+void UnlockDataFolder(const char *folder) {
+    const QString lockFile =
+        QDir(QDir(QString::fromUtf8(folder == nullptr || *folder == '\0' ? "." : folder))
+                 .absolutePath())
+            .filePath(QString::fromLatin1(kFolderLockFileName));
+    std::erase_if(heldLocks, [&](const std::unique_ptr<QLockFile> &lock) {
+        return QDir::cleanPath(lock->fileName()) == QDir::cleanPath(lockFile);
+    });
+}

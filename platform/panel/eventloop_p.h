@@ -4,6 +4,7 @@
 #include "panel.h"
 #include "status_p.h"
 
+class QRect;
 class QWidget;
 
 namespace kesto::platform {
@@ -48,5 +49,7 @@ int lookUpControlAs(int panel, int control, Kind *(*as)(QWidget *), Kind **found
 }
 // Some shown panel window, or null.
 QWidget *anyPanelWindow();
+// Moves and sizes `window` as near to `wanted` as the screen it lands on allows.
+void placeWithinScreen(QWidget *window, const QRect &wanted);
 
 } // namespace kesto::platform

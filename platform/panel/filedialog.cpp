@@ -1,4 +1,4 @@
-// The file dialog, and the checks on the file the operator chose.
+// The file and folder dialogs, and the checks on what the operator chose.
 #include "eventloop_p.h"
 #include "panel_seams_p.h"
 #include "status_p.h"
@@ -30,8 +30,8 @@ bool matchesTypes(const QString &path, const char *typeList) {
 
 // A chosen file the program cannot use: the operator is told why, and the
 // same words are the call's reason.
-int refuse(int code, const QString &why) {
-    ShowOperatorMessage("File not read", qPrintable(why));
+int refuse(int code, const QString &why, const char *title = "File not read") {
+    ShowOperatorMessage(title, qPrintable(why));
     return kesto::platform::failWith(code, why.toStdString());
 }
 
@@ -55,7 +55,43 @@ int operatorFileDialog(const char *directory, const char *title, const char *typ
 
 constinit FileDialog fileDialog = operatorFileDialog;
 
+int operatorFolderDialog(const char *directory, const char *title, std::string *chosen) {
+    if (!haveApplication())
+        return failWith(KESTO_ERR_NO_DISPLAY);
+    CallbackGate gate;
+    const QString path = QFileDialog::getExistingDirectory(
+        anyPanelWindow(), QString::fromUtf8(title == nullptr ? "" : title),
+        QString::fromUtf8(directory == nullptr ? "" : directory));
+    if (path.isEmpty())
+        return VAL_NO_FILE_SELECTED;
+    *chosen = QFile::encodeName(path).toStdString();
+    return VAL_EXISTING_FILE_SELECTED;
+}
+
+constinit FolderDialog folderDialog = operatorFolderDialog;
+
 } // namespace kesto::platform::seams
+
+namespace {
+
+// Copies a chosen path into the caller's buffer, or refuses one too long.
+int giveChosenPath(const QByteArray &chosen, char *path, std::size_t size, bool folder) {
+    if (static_cast<std::size_t>(chosen.size()) >= size)
+        return refuse(KESTO_ERR_TOO_LONG,
+                      QStringLiteral("The path of the chosen %1 is %2 bytes long; this program "
+                                     "can use paths of at most %3 bytes. Move or rename the "
+                                     "%1 and choose it again:\n%4")
+                          .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"))
+                          .arg(chosen.size())
+                          .arg(size - 1)
+                          .arg(QString::fromUtf8(chosen)),
+                      folder ? "Folder not used" : "File not read");
+    std::memcpy(path, chosen.constData(), static_cast<std::size_t>(chosen.size()));
+    path[chosen.size()] = '\0';
+    return 0;
+}
+
+} // namespace
 
 int FileSelectPopupSized(const char *defaultDirectory, const char *, const char *fileTypeList,
                          const char *title, int, int, int restrictExtension, int, int, char *path,
@@ -72,15 +108,21 @@ int FileSelectPopupSized(const char *defaultDirectory, const char *, const char 
         return refuse(KESTO_ERR_WRONG_KIND,
                       QStringLiteral("Only %1 files can be read; %2 was not.")
                           .arg(QString::fromUtf8(fileTypeList), QString::fromUtf8(chosen)));
-    if (static_cast<std::size_t>(chosen.size()) >= size)
-        return refuse(KESTO_ERR_TOO_LONG,
-                      QStringLiteral("The path of the chosen file is %1 bytes long; this program "
-                                     "can use paths of at most %2 bytes. Move or rename the "
-                                     "file and choose it again:\n%3")
-                          .arg(chosen.size())
-                          .arg(size - 1)
-                          .arg(QString::fromUtf8(chosen)));
-    std::memcpy(path, chosen.constData(), static_cast<std::size_t>(chosen.size()));
-    path[chosen.size()] = '\0';
-    return result;
+    const int given = giveChosenPath(chosen, path, size, false);
+    return given < 0 ? given : result;
+}
+
+// A relative name typed into the dialog counts from the current folder.
+int DirSelectPopupSized(const char *defaultDirectory, const char *title, int, int, char *path,
+                        std::size_t size) {
+    if (path == nullptr || size == 0)
+        return kesto::platform::failWith(KESTO_ERR_TOO_LONG);
+    std::string chosenPath;
+    const int result = kesto::platform::seams::folderDialog(defaultDirectory, title, &chosenPath);
+    if (result <= 0)
+        return result;
+    const QString absolute =
+        QDir(QFile::decodeName(QByteArray::fromStdString(chosenPath))).absolutePath();
+    const int given = giveChosenPath(QFile::encodeName(absolute), path, size, true);
+    return given < 0 ? given : result;
 }

@@ -86,6 +86,35 @@ int FileSelectPopup(const char *defaultDirectory, const char *defaultFileSpec,
                                 allowMakeDirectory, path, N);
 }
 
+// Asks the operator for a folder, starting in `defaultDirectory` ("" for the
+// current folder). Returns 1 when one was chosen (its absolute path in
+// `path`), 0 when cancelled and a negative code on failure; a path longer
+// than the buffer is refused with a message to the operator. The folder may
+// not exist yet: a name typed into the dialog is returned as it is.
+int DirSelectPopupSized(const char *defaultDirectory, const char *title, int allowCancel,
+                        int allowMakeDirectory, char *path, std::size_t size);
+template <std::size_t N>
+int DirSelectPopup(const char *defaultDirectory, const char *title, int allowCancel,
+                   int allowMakeDirectory, char (&path)[N]) {
+    return DirSelectPopupSized(defaultDirectory, title, allowCancel, allowMakeDirectory, path, N);
+}
+
+// Shows `folder` in the desktop's file manager. Returns 0 when one was
+// started for it, KESTO_ERR_NO_DISPLAY when there is no desktop (no user
+// interface, or the offscreen display of tests) and KESTO_ERR_FAIL when the
+// desktop could start none.
+int OpenFolderOnDesktop(const char *folder);
+
+// Where a panel's window stands on the desktop (its frame's top left corner)
+// and the size of its inside, in the desktop's units (which a scale factor
+// such as QT_SCALE_FACTOR=1.5 makes larger than pixels).
+int GetPanelPlace(int panel, int *left, int *top, int *width, int *height);
+// Moves and sizes a panel's window as GetPanelPlace tells it, but within the
+// free area of the screen it lands on (the nearest screen when it lands on
+// none): cut to that area's size, never below the size the panel needs to
+// show every control, and moved so that as much of it as fits lies inside.
+int SetPanelPlace(int panel, int left, int top, int width, int height);
+
 // Waits `seconds`. The window is repainted meanwhile, but no callback runs
 // and the operator's clicks and keys are dropped, but for Escape.
 void Delay(double seconds);

@@ -17,6 +17,17 @@ int operatorFileDialog(const char *directory, const char *title, const char *typ
                        std::string *chosen);
 extern FileDialog fileDialog;
 
+// Asks the operator for a folder: the result of DirSelectPopupSized before
+// the checks on the chosen path, which goes to `*chosen` when one was chosen.
+using FolderDialog = int (*)(const char *directory, const char *title, std::string *chosen);
+int operatorFolderDialog(const char *directory, const char *title, std::string *chosen);
+extern FolderDialog folderDialog;
+
+// Has the desktop show `folder` in its file manager: OpenFolderOnDesktop's result.
+using FolderOpener = int (*)(const std::string &folder);
+int openFolderOnDesktop(const std::string &folder);
+extern FolderOpener folderOpener;
+
 // A Yes (1) or No (0) question, or a negative code when none can be asked.
 using YesNoBox = int (*)(const char *title, const char *question);
 int operatorYesNoBox(const char *title, const char *question);

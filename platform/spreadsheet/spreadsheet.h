@@ -129,3 +129,10 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
                              VARIANT readOnlyRecommended, VARIANT createBackup,
                              std::int32_t accessMode, VARIANT conflictResolution, VARIANT addToMru,
                              VARIANT textCodepage, VARIANT textVisualLayout);
+
+// What the last Excel_WorkbookSaveAs did with the saved workbook: 1 when a
+// visible application handed it to the desktop and a spreadsheet program
+// was started for it, 0 when it was not handed (the application is not
+// visible, no desktop, or the save failed), KESTO_ERR_FAIL when the desktop
+// could start no program for it.
+int GetLastDesktopHandOff();

@@ -16,9 +16,11 @@ bool everyCellWritable(const VARIANT &row, const VARIANT &column);
 extern CellWriteGate cellWriteGate;
 
 // Shows a workbook that a visible application has just saved at `path`: the
-// desktop's spreadsheet program opens it, when there is a desktop.
-using DesktopHandOff = void (*)(const std::string &path);
-void handToDesktop(const std::string &path);
+// desktop's spreadsheet program opens it, when there is a desktop. 1 when a
+// program was started for it, 0 when there is no desktop to hand it to,
+// KESTO_ERR_FAIL when the desktop could start none.
+using DesktopHandOff = int (*)(const std::string &path);
+int handToDesktop(const std::string &path);
 extern DesktopHandOff desktopHandOff;
 
 } // namespace kesto::platform::seams

@@ -19,6 +19,9 @@ using namespace kesto::platform;
 
 namespace {
 
+// What the last save did with the desktop, for GetLastDesktopHandOff.
+int lastHandOff = 0;
+
 // Without a real display (tests run offscreen) there is no desktop to hand to.
 bool haveDesktop() {
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) == nullptr)
@@ -53,9 +56,12 @@ HRESULT saveFailed(ERRORINFO *info, const std::string &path, const std::string &
 
 namespace kesto::platform::seams {
 
-void handToDesktop(const std::string &path) {
-    if (haveDesktop())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+int handToDesktop(const std::string &path) {
+    if (!haveDesktop())
+        return 0;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))
+               ? 1
+               : KESTO_ERR_FAIL;
 }
 
 constinit DesktopHandOff desktopHandOff = handToDesktop;
@@ -76,10 +82,15 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
         return reportStatus(errorInfo, KESTO_ERR_ARG,
                             "SaveAs takes a file name and no other argument but the access mode");
     const std::string path = fullPath(fileName.text);
+    lastHandOff = 0;
     std::string reason;
     if (!xls::writeWorkbook(path, toXlsSheet(*(*book)->sheets.front()), &reason))
         return saveFailed(errorInfo, path, reason);
     if ((*book)->window->visible)
-        seams::desktopHandOff(path);
+        lastHandOff = seams::desktopHandOff(path);
     return reportStatus(errorInfo, 0, "");
+}
+
+int GetLastDesktopHandOff() {
+    return lastHandOff;
 }

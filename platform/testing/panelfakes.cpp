@@ -23,6 +23,7 @@ struct FileAnswer {
 };
 std::optional<FileAnswer> fileAnswer;
 std::string lastFileTitle;
+std::string lastFileDirectory;
 std::string lastFileTypes;
 
 std::optional<int> confirmAnswer;
@@ -39,6 +40,7 @@ void countedWait(double seconds) {
 int answeredFileDialog(const char *directory, const char *title, const char *typeList,
                        std::string *chosen) {
     lastFileTitle = title == nullptr ? "" : title;
+    lastFileDirectory = directory == nullptr ? "" : directory;
     lastFileTypes = typeList == nullptr ? "" : typeList;
     if (!fileAnswer)
         return seams::operatorFileDialog(directory, title, typeList, chosen);
@@ -92,6 +94,9 @@ std::string LastFileSelectTitleForTesting() {
 }
 std::string LastFileSelectTypesForTesting() {
     return lastFileTypes;
+}
+std::string LastFileSelectDirectoryForTesting() {
+    return lastFileDirectory;
 }
 
 void SetConfirmAnswerForTesting(int answer) {

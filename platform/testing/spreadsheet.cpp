@@ -12,7 +12,17 @@ namespace seams = kesto::platform::seams;
 
 namespace {
 
-void noHandOff(const std::string &) {}
+int noHandOff(const std::string &) {
+    return 0;
+}
+
+bool fakeHandOffStarts = true;
+std::string lastHandedWorkbook;
+
+int fakeHandOff(const std::string &path) {
+    lastHandedWorkbook = path;
+    return fakeHandOffStarts ? 1 : KESTO_ERR_FAIL;
+}
 
 int failingRow = 0;
 int failingColumn = 0;
@@ -46,6 +56,16 @@ bool countingCellWriteGate(const VARIANT &row, const VARIANT &column) {
 
 void SetSpreadsheetHandOffForTesting(bool enabled) {
     seams::desktopHandOff = enabled ? seams::handToDesktop : noHandOff;
+}
+
+void FakeSpreadsheetHandOffForTesting(bool started) {
+    fakeHandOffStarts = started;
+    lastHandedWorkbook.clear();
+    seams::desktopHandOff = fakeHandOff;
+}
+
+std::string LastHandedWorkbookForTesting() {
+    return lastHandedWorkbook;
 }
 
 int LiveSpreadsheetObjectsForTesting() {

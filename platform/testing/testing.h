@@ -50,6 +50,26 @@ void SetFileSelectAnswerForTesting(const std::string &path, int result);
 void ClearFileSelectAnswerForTesting();
 std::string LastFileSelectTitleForTesting();
 std::string LastFileSelectTypesForTesting();
+// The folder the last file dialog was to start in ("" for the current one).
+std::string LastFileSelectDirectoryForTesting();
+
+// --- Folders ---------------------------------------------------------------
+// The next folder dialogs return `result` with `path` instead of asking.
+void SetFolderSelectAnswerForTesting(const std::string &path, int result);
+void ClearFolderSelectAnswerForTesting();
+// Folders are never shown in a file manager in tests: each request is noted
+// and answered as if a file manager was (`started`, the default) or could
+// not be started. The folder last asked for since the last clear, or "".
+void SetFolderOpenAnswerForTesting(bool started);
+std::string LastOpenedFolderForTesting();
+
+// --- Window place ------------------------------------------------------------
+// The free area of the screen that holds most of a panel's window (all 0
+// when there is no such panel), in the units of SetPanelPlace.
+struct PlaceForTesting {
+    int left, top, width, height;
+};
+PlaceForTesting AvailableScreenAreaForTesting(int panel);
 
 // --- Questions ---------------------------------------------------------------
 // The next questions return `answer` (1 Yes, 0 No) instead of asking; the
@@ -88,6 +108,12 @@ void DetachMemorySerialDevices();
 // Whether a visible application hands saved workbooks to the desktop's
 // spreadsheet program (on by default, off in tests).
 void SetSpreadsheetHandOffForTesting(bool enabled);
+// From now on (until SetSpreadsheetHandOffForTesting) a workbook handed to
+// the desktop is only noted, and the hand-off answers as if a spreadsheet
+// program was (`started`) or could not be started for it.
+void FakeSpreadsheetHandOffForTesting(bool started);
+// The full path of the workbook last handed since the fake went in, or "".
+std::string LastHandedWorkbookForTesting();
 // Number of application objects alive in the in-process model: an
 // application lives while a handle on it or on its workbook collection does
 // (its workbooks, sheets and ranges live on by themselves).

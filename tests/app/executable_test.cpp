@@ -161,12 +161,12 @@ TEST(OneProgramPerFolder, ALockLeftByAKilledProgramDoesNotBlockTheNextStart) {
 // display number itself and tells it through a pipe.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(const std::string &screen = "1280x1024x24") {
         int fds[2];
         if (pipe(fds) != 0)
             return;
         pid_ = StartChild({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                           "1280x1024x24", "-nolisten", "tcp"},
+                           screen, "-nolisten", "tcp"},
                           {"", {}, {}, true});
         close(fds[1]);
         char number[16] = {};
@@ -316,6 +316,58 @@ TEST(OneProgramPerFolder, TheSecondProgramSaysSoAndEndsWhileTheFirstKeepsItsLog)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{date + ".txt", "Kesto_APP.uir", "kesto"}));
     StopSim(analyser);
+}
+
+// The numbers of `name`=value lines of xdotool's --shell output.
+int shellValue(const std::string &output, const std::string &name) {
+    const std::size_t at = output.find(name + "=");
+    return at == std::string::npos ? -1 : std::stoi(output.substr(at + name.size() + 1));
+}
+
+// A run leaves its data folder and its window's place in the settings; the
+// next start takes them up: the folder made again when it went missing, the
+// window cut to a small screen at a scale factor of 1.5 (1366x768 pixels,
+// 911x512 in the desktop's units) and moved into view from far off-screen.
+TEST(Program, StartsInTheRememberedFolderWithItsWindowWithinTheScreen) {
+    if (!haveTool("Xvfb") || !haveTool("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    TempFolder started;
+    TempFolder config;
+    const std::string remembered = config.file("lab/data");
+    fs::create_directories(config.file("kesto"));
+    WriteWholeFile(config.file("kesto/kesto.conf"), "[files]\ndataFolder=" + remembered +
+                                                        "\n[window]\nleft=5000\ntop=4000\n"
+                                                        "width=1000\nheight=680\n");
+    VirtualDisplay display("1366x768x24");
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const std::string program = installProgram(started, true);
+    const ChildOptions options{started.path(),
+                               {{"DISPLAY", display.name()},
+                                {"QT_QPA_PLATFORM", "xcb"},
+                                {"QT_SCALE_FACTOR", "1.5"},
+                                {"XDG_CONFIG_HOME", config.path()}},
+                               {}};
+    std::string places[2];
+    for (std::string &place : places) {
+        const pid_t pid = StartChild({program}, options);
+        const EndsWithTest end(pid);
+        const std::string window = display.findWindow(kMainWindow, 20000);
+        ASSERT_FALSE(window.empty()) << "no window appeared";
+        EXPECT_EQ(ReadWholeFile(remembered + "/kesto.lock").substr(0, std::to_string(pid).size()),
+                  std::to_string(pid));
+        EXPECT_FALSE(fs::exists(started.file("kesto.lock")));
+        place = display.xdotool("getwindowgeometry --shell " + window);
+        place.erase(0, place.find('\n') + 1); // the window's id differs from run to run
+        display.press(window, "alt+q");
+        EXPECT_EQ(WaitChild(pid, 20000), 0);
+        fs::remove_all(config.file("lab")); // the second start makes it again
+    }
+    // Logical units round up at 1.5: the window may end one pixel past the edge.
+    const int x = shellValue(places[0], "X"), y = shellValue(places[0], "Y");
+    EXPECT_TRUE(x >= 0 && y >= 0) << places[0];
+    EXPECT_LE(x + shellValue(places[0], "WIDTH"), 1366 + 1) << places[0];
+    EXPECT_LE(y + shellValue(places[0], "HEIGHT"), 768 + 1) << places[0];
+    EXPECT_EQ(places[1], places[0]) << "the second start restores the first one's place";
 }
 
 } // namespace

@@ -23,7 +23,8 @@ TEST_F(Shell, PanelHasEveryControlInItsStartState) {
     for (int control :
          {PANEL_COMMAND, PANEL_RECEIVE, PANEL_FILE_INFO, PANEL_PROGRESS, PANEL_COM_NUMBER,
           PANEL_DATA_COUNT, PANEL_RECEIVED_COUNT, PANEL_MESSAGE, PANEL_COM_PORT, PANEL_SEND,
-          PANEL_SAVE_DATA, PANEL_NOT_CONNECTED, PANEL_QUIT, PANEL_READ_FILE, PANEL_COM_PORT_SET}) {
+          PANEL_SAVE_DATA, PANEL_NOT_CONNECTED, PANEL_QUIT, PANEL_READ_FILE, PANEL_COM_PORT_SET,
+          PANEL_OPEN_FOLDER, PANEL_DATA_FOLDER_SET, PANEL_DATA_FOLDER}) {
         int value = 0;
         EXPECT_EQ(GetCtrlAttribute(mainPanel, control, ATTR_DIMMED, &value), 0) << control;
     }
@@ -32,6 +33,8 @@ TEST_F(Shell, PanelHasEveryControlInItsStartState) {
     EXPECT_FALSE(visible(PANEL_NOT_CONNECTED));
     EXPECT_FALSE(dimmed(PANEL_COM_PORT));
     EXPECT_FALSE(dimmed(PANEL_COM_NUMBER));
+    EXPECT_TRUE(dimmed(PANEL_OPEN_FOLDER)) << "no workbook saved yet";
+    EXPECT_FALSE(dimmed(PANEL_DATA_FOLDER_SET));
 }
 
 TEST_F(Shell, EntriesKeepTheirLimits) {
@@ -52,13 +55,13 @@ TEST_F(Shell, EntriesKeepTheirLimits) {
 TEST_F(Shell, EveryButtonAndEntryHasAnAltLetter) {
     std::string letters;
     for (int control : {PANEL_COM_PORT, PANEL_COM_PORT_SET, PANEL_SEND, PANEL_READ_FILE,
-                        PANEL_SAVE_DATA, PANEL_QUIT}) {
+                        PANEL_SAVE_DATA, PANEL_QUIT, PANEL_OPEN_FOLDER, PANEL_DATA_FOLDER_SET}) {
         const std::string label = text(control);
         const auto amp = label.find('&');
         ASSERT_NE(amp, std::string::npos) << label;
         letters += static_cast<char>(std::tolower(label[amp + 1]));
     }
-    EXPECT_EQ(letters, "ctsreq");
+    EXPECT_EQ(letters, "ctsreqfd");
 }
 
 TEST_F(Shell, QuitWithoutDataWritesNothingAndEndsTheLoop) {

@@ -156,6 +156,7 @@ TEST_F(Export, ThreeRecordsWithTheSheetsTexts) {
                            4));
     SetCtrlVal(mainPanel, PANEL_MESSAGE, "100%");
     readAndExport("05-13-2021.txt   ");
+    const std::string workbook = (std::filesystem::current_path() / "05-13-2021.xls").string();
     expectWorkbook("05-13-2021.xls", "05-13-2021",
                    {{"2026-01-02", "00:00:00", "0.5", "Whole Bean"},
                     {"2026-12-06", "09:05:03", "123.4", "Ground"},
@@ -165,7 +166,7 @@ TEST_F(Export, ThreeRecordsWithTheSheetsTexts) {
     EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
     EXPECT_FALSE(dimmed(PANEL_COM_PORT));
     EXPECT_EQ(LastConfirmQuestionForTesting(), "") << "no workbook was there to replace";
-    EXPECT_EQ(text(PANEL_MESSAGE), "100%") << "the status line is not the export's";
+    EXPECT_EQ(text(PANEL_MESSAGE), "The cupping sheet was saved as " + workbook + ".");
 }
 
 TEST_F(Export, TwoHundredRecordsAndAnEmptyMeasurement) {
@@ -272,7 +273,9 @@ TEST_F(Export, AnExistingWorkbookIsReplacedOnlyOnYes) {
         if (a.replaced) {
             expectWorkbook("12-06-2026.xls", "12-06-2026",
                            {{"2026-12-06", "09:05:03", "65.3", "Ground"}});
-            EXPECT_EQ(text(PANEL_MESSAGE), "The cupping sheet was saved as 12-06-2026.xls.")
+            EXPECT_EQ(text(PANEL_MESSAGE),
+                      "The cupping sheet was saved as " +
+                          (std::filesystem::current_path() / "12-06-2026.xls").string() + ".")
                 << "the earlier refusal is not left standing";
             EXPECT_TRUE(dimmed(PANEL_SAVE_DATA));
             EXPECT_FALSE(dimmed(PANEL_COM_PORT));

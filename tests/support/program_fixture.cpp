@@ -4,6 +4,7 @@
 
 #include "programstate.h"
 
+#include "clockfiles.h"
 #include "panel.h"
 #include "panel_ids.h"
 #include "testing.h"
@@ -20,11 +21,12 @@ void ProgramTest::SetUp() {
     previousFolder_ = here;
     ASSERT_EQ(chdir(folder_.path().c_str()), 0);
     // What the program remembers stays within the test.
-    setenv("XDG_CONFIG_HOME", folder_.file(".config").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
     ResetProgramState();
     ClearClockForTesting();
     ClearOperatorMessageForTesting();
     ClearConfirmAnswerForTesting();
+    SetFolderOpenAnswerForTesting(true);
     SetSpreadsheetHandOffForTesting(false);
     RegisterProgramCallbacks();
     mainPanel = LoadPanel(0, KESTO_PANEL_FILE, PANEL);
@@ -36,7 +38,9 @@ void ProgramTest::TearDown() {
     DiscardPanel(mainPanel);
     DetachMemorySerialDevices();
     ClearFileSelectAnswerForTesting();
+    ClearFolderSelectAnswerForTesting();
     ClearClockForTesting();
+    UnlockDataFolders();
     ASSERT_EQ(chdir(previousFolder_.c_str()), 0);
 }
 

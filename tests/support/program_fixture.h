@@ -2,7 +2,8 @@
 //
 // Each test starts from the state at load: every program-wide variable reset,
 // the real panel file loaded offscreen by the real loader, in a temporary
-// current folder (log files and workbooks land there).
+// current folder (log files and workbooks land there), with a configuration
+// folder of its own.
 #pragma once
 
 #include "file_bytes.h"
@@ -26,5 +27,6 @@ protected:
     int press(int control) const;
 
     TempFolder folder_;
+    TempFolder config_; // XDG_CONFIG_HOME: what the program remembers stays within the test
     std::string previousFolder_;
 };

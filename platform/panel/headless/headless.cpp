@@ -58,6 +58,18 @@ int FileSelectPopupSized(const char *, const char *, const char *, const char *,
                          int, char *, std::size_t) {
     return noDisplay();
 }
+int DirSelectPopupSized(const char *, const char *, int, int, char *, std::size_t) {
+    return noDisplay();
+}
+int OpenFolderOnDesktop(const char *) {
+    return noDisplay();
+}
+int GetPanelPlace(int, int *, int *, int *, int *) {
+    return noDisplay();
+}
+int SetPanelPlace(int, int, int, int, int) {
+    return noDisplay();
+}
 void Delay(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
