@@ -1,6 +1,7 @@
 #include "callbacks.h"
 
 #include "connection.h"
+#include "desktop.h"
 #include "downloadchoice.h"
 #include "exportframe.h"
 #include "measurementview.h"
@@ -72,6 +73,7 @@ const CallbackBinding kProgramCallbacks[] = {
     {"Choose_Download", thenOfferWhatWasRead<Choose_Download>},
     {"SAVE_DATA", SAVE_DATA},
     {"QUIT", QUIT},
+    {"ABOUT", ABOUT},
 };
 
 } // namespace

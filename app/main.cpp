@@ -1,8 +1,11 @@
-// Start-up: the run-time, the data folder, the main panel, the event loop.
+// Start-up: the command line, the run-time, the data folder, the main panel,
+// the event loop.
 //
 // After the panel is shown the program runs only inside the callbacks that
 // the event loop calls; QUIT ends the loop.
 #include "callbacks.h"
+#include "commandline.h"
+#include "desktop.h"
 
 #include "clockfiles.h"
 #include "panel.h"
@@ -39,9 +42,12 @@ bool takeDataFolder() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    (void)argc;
+    // --help and --version answer on the terminal, with no display needed.
+    if (const int status = HandleCommandLine(argc, argv); status >= 0)
+        return status;
     if (InitCVIRTE(nullptr, argv, nullptr) == 0)
         return -1;
+    NameProgramToDesktop();
     if (!takeDataFolder())
         return kFolderInUse;
     RegisterProgramCallbacks();

@@ -24,5 +24,6 @@ enum {
     PANEL_CHART = 20,          // chart: roast colour against record number
     PANEL_RECORDS = 21,        // table: the records read (number, date, time, value, form)
     PANEL_STATISTICS = 22,     // table: form, count, mean, SD, min, max; rows W, G, all
-    PANEL_DOWNLOAD = 23        // list: which download of the file read is shown
+    PANEL_DOWNLOAD = 23,       // list: which download of the file read is shown
+    PANEL_ABOUT = 24           // button: shows the program's name, version and licence
 };
