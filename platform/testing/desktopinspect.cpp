@@ -3,6 +3,7 @@
 #include "eventloop_p.h"
 #include "testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
