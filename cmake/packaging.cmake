@@ -53,6 +53,24 @@ install(FILES ${kesto_doc}/copyright ${kesto_doc}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 add_custom_target(kesto_compressed_docs ALL DEPENDS ${kesto_compressed})
 
+# The package is not meant for Debian's archive, so its first changelog entry
+# closes no request-for-packaging bug.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME kesto)
+
+# A stripped package build (CPACK_STRIP_FILES) also drops the compiler's
+# notes, as Debian's own packaging does; this runs after every install rule
+# of the folders above.
+install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program kesto kesto-export kesto-analyser-sim)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${program}\"
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+endif()
+")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kesto)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
