@@ -108,10 +108,12 @@ for size in 48 256; do
     test -f "$root/usr/share/icons/hicolor/${size}x$size/apps/kesto.png"
 done
 # Hardening as Debian builds packages: PIE, stack protector, fortified
-# functions, read-only relocations bound at start.
+# functions, read-only relocations bound at start. Control-flow protection
+# is left out: Debian 12's C start-up files carry no mark of it, so no
+# program linked with them can show it, whatever it is compiled with.
 if command -v hardening-check >/dev/null; then
   for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-analyser-sim"; do
-    check "hardening-check accepts $file" hardening-check --quiet "$file"
+    check "hardening-check accepts $file" hardening-check --quiet --nocfprotection "$file"
   done
 else
   skip "hardening-check is not installed (package devscripts)"
