@@ -2,6 +2,7 @@
 
 #include "connection.h"
 #include "datafolder.h"
+#include "desktop.h"
 #include "downloadchoice.h"
 #include "exportframe.h"
 #include "measurementview.h"
@@ -75,6 +76,7 @@ const CallbackBinding kProgramCallbacks[] = {
     {"Open_Folder", Open_Folder},
     {"Choose_Data_Folder", Choose_Data_Folder},
     {"QUIT", QUIT},
+    {"ABOUT", ABOUT},
 };
 
 } // namespace

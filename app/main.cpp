@@ -1,9 +1,12 @@
-// Start-up: the run-time, the data folder, the main panel, the event loop.
+// Start-up: the command line, the run-time, the data folder, the main panel,
+// the event loop.
 //
 // After the panel is shown the program runs only inside the callbacks that
 // the event loop calls; QUIT ends the loop.
 #include "callbacks.h"
+#include "commandline.h"
 #include "datafolder.h"
+#include "desktop.h"
 #include "windowplace.h"
 
 #include "clockfiles.h"
@@ -15,9 +18,12 @@
 constexpr int kFolderInUse = 1;
 
 int main(int argc, char *argv[]) {
-    (void)argc;
+    // --help and --version answer on the terminal, with no display needed.
+    if (const int status = HandleCommandLine(argc, argv); status >= 0)
+        return status;
     if (InitCVIRTE(nullptr, argv, nullptr) == 0)
         return -1;
+    NameProgramToDesktop();
     if (!TakeDataFolderAtStart())
         return kFolderInUse;
     RegisterProgramCallbacks();

@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core
   libfreexl-dev python3 python3-xlrd gnumeric poppler-utils libreoffice-calc-nogui
   xvfb xdotool imagemagick xdg-utils time
-  desktop-file-utils libglib2.0-bin
+  desktop-file-utils libglib2.0-bin lintian
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it apart from the source tree, and
-# starts what it installed: the program offscreen beside its installed panel
-# file, the program again through its desktop entry, kesto-export on a log
-# file, and the simulated analyser.
+# Builds the Debian package, checks it with lintian (any error fails), installs
+# it apart from the source tree, and starts what it installed: the program
+# offscreen beside its installed panel file, the program again through its
+# desktop entry, kesto-export on a log file, and the simulated analyser.
 #
 #   scripts/package-test.sh            unpack the package into a fresh folder (dpkg -x)
 #   scripts/package-test.sh --system   as root: apt-get install it and run it from /usr
@@ -59,6 +59,25 @@ deb=$(realpath "$build"/kesto_*.deb)
 echo "package: $deb"
 echo "depends: $(dpkg-deb -f "$deb" Depends)"
 
+# --- Debian's checks --------------------------------------------------------
+# lintian's whole output is shown; an error (E:) fails the package, warnings
+# are for the reader.
+if command -v lintian >/dev/null; then
+  lintian_status=0
+  lintian --info --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+  echo "lintian says:"
+  sed 's/^/  /' "$work/lintian.log"
+  if grep -q '^E: ' "$work/lintian.log"; then
+    fail "lintian reports errors"
+  elif [ "$lintian_status" -ne 0 ]; then
+    fail "lintian ended with status $lintian_status"
+  else
+    pass "lintian reports no error"
+  fi
+else
+  skip "lintian is not installed (package lintian)"
+fi
+
 # --- Install ---------------------------------------------------------------
 if [ "$system" = yes ]; then
   [ "$(id -u)" -eq 0 ] || { echo "--system installs into /usr: run it as root" >&2; exit 2; }
@@ -78,6 +97,37 @@ done
 for file in "$panel" "$desktop" "$root/usr/share/icons/hicolor/scalable/apps/kesto.svg"; do
   check "installed $file" test -f "$file"
 done
+doc="$root/usr/share/doc/kesto"
+for file in "$doc/copyright" "$doc/changelog.Debian.gz" \
+  "$root/usr/share/man/man1/kesto.1.gz" "$root/usr/share/man/man1/kesto-export.1.gz" \
+  "$root/usr/share/man/man1/kesto-analyser-sim.1.gz"; do
+  check "installed $file" test -f "$file"
+done
+for size in 48 256; do
+  check "installed a ${size}x$size icon" \
+    test -f "$root/usr/share/icons/hicolor/${size}x$size/apps/kesto.png"
+done
+# Hardening as Debian builds packages: PIE, stack protector, fortified
+# functions, read-only relocations bound at start. Control-flow protection
+# is left out: Debian 12's C start-up files carry no mark of it, so no
+# program linked with them can show it, whatever it is compiled with.
+if command -v hardening-check >/dev/null; then
+  for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-analyser-sim"; do
+    check "hardening-check accepts $file" hardening-check --quiet --nocfprotection "$file"
+  done
+else
+  skip "hardening-check is not installed (package devscripts)"
+fi
+
+# The version the programs tell is the package's, and they tell it without
+# a display.
+version=$(dpkg-deb -f "$deb" Version)
+for program in kesto kesto-export kesto-analyser-sim; do
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/$program" --version 2>&1) || true
+  check "$program --version says \"$said\" of package version $version" \
+    test "$said" = "$program ${version%-*}"
+done
+
 # The panel must come from share/kesto/, not from beside the program.
 [ ! -e "$bin/Kesto_APP.uir" ] || fail "a panel file lies beside the program"
 if ldd "$bin/kesto" "$bin/kesto-export" | grep -q 'not found'; then

@@ -27,5 +27,6 @@ enum {
     PANEL_DOWNLOAD = 23,        // list: which download of the file read is shown
     PANEL_DATA_FOLDER_SET = 24, // button: chooses the data folder
     PANEL_DATA_FOLDER = 25,     // text display: the data folder in use
-    PANEL_OPEN_FOLDER = 26      // button: shows the last workbook's folder on the desktop
+    PANEL_OPEN_FOLDER = 26,     // button: shows the last workbook's folder on the desktop
+    PANEL_ABOUT = 27            // button: shows the program's name, version and licence
 };

@@ -141,6 +141,24 @@ void ShowOperatorMessage(const char *title, const char *text);
 // of tests) it goes there only and the call returns at once.
 void ShowBlockingOperatorMessage(const char *title, const char *text);
 
+// --- The program and the desktop ----------------------------------------------
+// Names the program to the desktop; after InitCVIRTE, before the first panel
+// is shown. `desktopEntry` is the base name of the program's desktop entry
+// ("kesto" for kesto.desktop), by which a desktop matches the windows to the
+// entry's name and icon; `iconFile` is an image (a path, or a resource of the
+// executable as ":/...") every window of the program shows as its icon.
+// Returns 0; KESTO_ERR_NO_DISPLAY without a user interface, and
+// KESTO_ERR_NOT_FOUND when the icon cannot be read (the entry name is set
+// all the same, the icon stays as it was).
+int SetProgramIdentity(const char *desktopEntry, const char *iconFile);
+
+// Shows what the program is: a box titled `title` with the program's icon,
+// `text` (plain text, lines separated by '\n') and an OK button. The box does
+// not block: the timer and the panel go on while the operator reads it, and
+// asking again while it is open shows the new text in the same box. Without
+// a user interface the text goes to standard output.
+void ShowAboutBox(const char *title, const char *text);
+
 // --- Lists ---------------------------------------------------------------------
 // A list to choose one item from: a QComboBox in the panel file. Each item
 // has a label and an integer value. When the operator chooses an item, by

@@ -234,3 +234,28 @@ void StopWatchingAccessibilityEventsForTesting();
 enum class AccessibilityEventForTesting { NameChanged, DescriptionChanged, Alert, Other };
 // The events recorded for a control (its chart, for a chart), in order.
 std::vector<AccessibilityEventForTesting> AccessibilityEventsForTesting(int panel, int control);
+
+// --- The program and the desktop ---------------------------------------------
+// What SetProgramIdentity gave the desktop: the desktop entry's name, and the
+// widths of the images of the program's icon and of the panel window's icon
+// (none when there is no icon, or no such panel).
+struct ProgramIdentity {
+    std::string desktopEntry;
+    std::vector<int> iconSizes;
+    std::vector<int> panelIconSizes;
+};
+ProgramIdentity ProgramIdentityForTesting(int panel);
+// The About boxes shown: how many are open (a second ShowAboutBox must not
+// open a second box), and the last one's title, text, modality and whether
+// it shows an icon image.
+struct AboutBoxContents {
+    int shown = 0;
+    std::string title;
+    std::string text;
+    bool modal = false;
+    bool hasIcon = false;
+};
+AboutBoxContents AboutBoxForTesting();
+// Closes the open About box with its OK button; false when none was open or
+// it did not go.
+bool CloseAboutBoxForTesting();

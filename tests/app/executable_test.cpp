@@ -230,6 +230,44 @@ TEST(Program, ShowsItsWindowAndQuitsWithAltQ) {
                            "file goes at exit";
 }
 
+// On a real X display the desktop sees the program's icon on its window and
+// the window class it matches to the desktop entry kesto.desktop; Alt+A
+// opens the About box over the window, and the program still quits with
+// Alt+Q while the box is open, as the box does not block it.
+TEST(Program, ItsWindowCarriesItsIconAndClassAndAltAOpensAbout) {
+    if (!haveTool("Xvfb") || !haveTool("xdotool") || !haveTool("xprop"))
+        GTEST_SKIP() << "needs Xvfb, xdotool and xprop";
+    TempFolder folder;
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const pid_t program =
+        StartChild({installProgram(folder, true)},
+                   {folder.path(), {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}}, {}});
+    const EndsWithTest endProgram(program);
+    const std::string window = display.findWindow(kMainWindow, 20000);
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    // An icon's pixels are left out: its header says its size.
+    const auto property = [&](const std::string &id, const std::string &name) {
+        const std::string length = name == "_NET_WM_ICON" ? " -len 8 " : " ";
+        return commandOutput("DISPLAY=" + display.name() + " xprop -id " + id + length + name +
+                             " 2>&1");
+    };
+    EXPECT_NE(property(window, "_NET_WM_ICON").find("Icon (256 x 256)"), std::string::npos)
+        << property(window, "_NET_WM_ICON");
+    EXPECT_EQ(property(window, "WM_CLASS"), "WM_CLASS(STRING) = \"kesto\", \"kesto\"\n");
+
+    display.press(window, "alt+a");
+    const std::string about = display.findWindow("About Kesto companion", 20000);
+    ASSERT_FALSE(about.empty()) << "no About box appeared";
+    char transient[32];
+    std::snprintf(transient, sizeof transient, "0x%lx", std::stoul(window));
+    EXPECT_NE(property(about, "WM_TRANSIENT_FOR").find(transient), std::string::npos)
+        << "the box belongs to the panel's window: " << property(about, "WM_TRANSIENT_FOR");
+
+    display.press(window, "alt+q");
+    EXPECT_EQ(WaitChild(program, 20000), 0);
+}
+
 // Two programs started in one folder, on a real display. The first downloads
 // a measurement; the second, started meanwhile, shows who holds the folder
 // and waits until the operator closes the message, then ends. The first's log

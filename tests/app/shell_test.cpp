@@ -1,4 +1,5 @@
 // The shell through the real panel file: controls, start states, quitting.
+#include "desktop.h"
 #include "file_size_limit.h"
 #include "logfile.h"
 #include "program_fixture.h"
@@ -8,11 +9,16 @@
 #include "panel_ids.h"
 #include "testing.h"
 
+#include "kesto_version.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace {
@@ -55,13 +61,72 @@ TEST_F(Shell, EntriesKeepTheirLimits) {
 TEST_F(Shell, EveryButtonAndEntryHasAnAltLetter) {
     std::string letters;
     for (int control : {PANEL_COM_PORT, PANEL_COM_PORT_SET, PANEL_SEND, PANEL_READ_FILE,
-                        PANEL_SAVE_DATA, PANEL_QUIT, PANEL_OPEN_FOLDER, PANEL_DATA_FOLDER_SET}) {
+                        PANEL_SAVE_DATA, PANEL_QUIT, PANEL_OPEN_FOLDER, PANEL_DATA_FOLDER_SET,
+                        PANEL_ABOUT}) {
         const std::string label = text(control);
         const auto amp = label.find('&');
         ASSERT_NE(amp, std::string::npos) << label;
         letters += static_cast<char>(std::tolower(label[amp + 1]));
     }
-    EXPECT_EQ(letters, "ctsreqfd");
+    EXPECT_EQ(letters, "ctsreqfda");
+}
+
+// Two controls with one Alt letter would leave the second out of reach of
+// the keyboard; labels of entries and lists count too.
+TEST_F(Shell, NoTwoControlsShareAnAltLetter) {
+    const std::string panelFile = ReadWholeFile(KESTO_PANEL_FILE);
+    const std::regex mnemonic(R"(<string>([^<]*)&amp;([^<&]))");
+    std::map<char, std::string> owners;
+    for (auto it = std::sregex_iterator(panelFile.begin(), panelFile.end(), mnemonic);
+         it != std::sregex_iterator(); ++it) {
+        const char letter = static_cast<char>(std::tolower((*it)[2].str()[0]));
+        const std::string label = (*it)[1].str() + (*it)[2].str();
+        const auto [owner, added] = owners.emplace(letter, label);
+        EXPECT_TRUE(added) << "Alt+" << letter << ": " << owner->second << " and " << label;
+    }
+    EXPECT_GE(owners.size(), 10u) << "the panel file's Alt letters were not found";
+}
+
+TEST_F(Shell, AboutTellsTheNameVersionAndLicenceWithoutStoppingThePanel) {
+    ASSERT_EQ(press(PANEL_ABOUT), 0);
+    const AboutBoxContents box = AboutBoxForTesting();
+    EXPECT_EQ(box.shown, 1);
+    EXPECT_EQ(box.title, "About Kesto companion");
+    EXPECT_TRUE(box.text.starts_with("Kesto companion " KESTO_VERSION "\n")) << box.text;
+    for (const char *part : {"roast-colour measurements", "cupping sheets", "Licence: MIT",
+                             "Copyright 2026 Kesto companion maintainers"})
+        EXPECT_NE(box.text.find(part), std::string::npos) << part << " in\n" << box.text;
+    // A download goes on arriving while the operator reads it.
+    EXPECT_FALSE(box.modal);
+    EXPECT_FALSE(dimmed(PANEL_COM_PORT));
+    EXPECT_EQ(press(PANEL_ABOUT), 0) << "the panel still takes presses";
+    EXPECT_EQ(AboutBoxForTesting().shown, 1) << "a second press shows the same box";
+    EXPECT_TRUE(CloseAboutBoxForTesting());
+    EXPECT_EQ(AboutBoxForTesting().shown, 0);
+    // Closed, it opens again.
+    ASSERT_EQ(press(PANEL_ABOUT), 0);
+    EXPECT_EQ(AboutBoxForTesting().shown, 1);
+    EXPECT_TRUE(CloseAboutBoxForTesting());
+}
+
+// The desktop matches the windows to the installed kesto.desktop by name,
+// and shows the icon the program carries inside it.
+TEST_F(Shell, TheProgramNamesItsDesktopEntryAndShowsItsIcon) {
+    ASSERT_EQ(NameProgramToDesktop(), 0);
+    const ProgramIdentity identity = ProgramIdentityForTesting(mainPanel);
+    EXPECT_EQ(identity.desktopEntry, std::filesystem::path(KESTO_DESKTOP_ENTRY).stem().string());
+    EXPECT_NE(std::find(identity.iconSizes.begin(), identity.iconSizes.end(), 256),
+              identity.iconSizes.end());
+    EXPECT_EQ(identity.panelIconSizes, identity.iconSizes) << "the window shows the program's icon";
+
+    ASSERT_EQ(press(PANEL_ABOUT), 0);
+    EXPECT_TRUE(AboutBoxForTesting().hasIcon);
+    EXPECT_TRUE(CloseAboutBoxForTesting());
+
+    // An icon that cannot be read is reported and leaves the one shown.
+    EXPECT_EQ(SetProgramIdentity("kesto", (folder_.path() + "/no-icon.png").c_str()),
+              KESTO_ERR_NOT_FOUND);
+    EXPECT_EQ(ProgramIdentityForTesting(mainPanel).iconSizes, identity.iconSizes);
 }
 
 TEST_F(Shell, QuitWithoutDataWritesNothingAndEndsTheLoop) {

@@ -21,6 +21,8 @@
 // workbook that already exists unless told --force.
 #include "exportlog.h"
 
+#include "kesto_version.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -55,6 +57,7 @@ constexpr char kHelp[] =
     "  --download N    export download N of each file; \"all\" for every one\n"
     "  --force         replace workbooks that already exist\n"
     "  -h, --help      show this text and exit\n"
+    "  -V, --version   show the version and exit\n"
     "  --              take every following argument as a file\n"
     "\n"
     "Exit status: 0 when every workbook was written (or every file listed); 1\n"
@@ -96,6 +99,10 @@ int parseOption(int argc, char *argv[], int &i, Request &request) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
         std::fputs(kHelp, stdout);
+        return kAllExported;
+    }
+    if (option == "--version" || option == "-V") {
+        std::fputs("kesto-export " KESTO_VERSION "\n", stdout);
         return kAllExported;
     }
     if (option == "--force") {

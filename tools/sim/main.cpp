@@ -13,6 +13,8 @@
 #include "pty_port.h"
 #include "signals.h"
 
+#include "kesto_version.h"
+
 #include <cstdio>
 
 namespace {
@@ -60,6 +62,9 @@ int main(int argc, char **argv) {
     switch (sim::parseOptions(argc, argv, options, error)) {
     case sim::ParseResult::Help:
         sim::printHelp(stdout);
+        return 0;
+    case sim::ParseResult::Version:
+        std::printf("kesto-analyser-sim %s\n", KESTO_VERSION);
         return 0;
     case sim::ParseResult::Error:
         std::fprintf(stderr, "kesto-analyser-sim: %s\nTry 'kesto-analyser-sim --help'.\n",

@@ -127,6 +127,7 @@ const OptionSpec kOptions[] = {
          return true;
      }},
     {"help", nullptr, "show this text and exit", nullptr},
+    {"version", nullptr, "show the version and exit", nullptr},
 };
 
 const OptionSpec *findOption(std::string_view name) {
@@ -161,7 +162,8 @@ ParseResult parseOptions(int argc, char **argv, Options &options, std::string &e
             return ParseResult::Error;
         }
         if (spec->apply == nullptr) {
-            return ParseResult::Help;
+            return std::string_view(spec->name) == "version" ? ParseResult::Version
+                                                             : ParseResult::Help;
         }
         std::string_view value;
         if (equals != std::string_view::npos) {

@@ -21,7 +21,7 @@ struct Options {
     std::string receivedPath; // copy of every byte received, "" for none
 };
 
-enum class ParseResult { Run, Help, Error };
+enum class ParseResult { Run, Help, Version, Error };
 
 // Fills `options` from the command line. On Error, `error` says why.
 ParseResult parseOptions(int argc, char **argv, Options &options, std::string &error);

@@ -86,6 +86,13 @@ void ShowOperatorMessage(const char *title, const char *text) {
 void ShowBlockingOperatorMessage(const char *title, const char *text) {
     ShowOperatorMessage(title, text);
 }
+int SetProgramIdentity(const char *, const char *) {
+    return noDisplay();
+}
+void ShowAboutBox(const char *, const char *text) {
+    std::printf("%s\n", text == nullptr ? "" : text);
+    std::fflush(stdout);
+}
 int ClearGraph(int, int) {
     return noDisplay();
 }
