@@ -40,8 +40,10 @@ std::string writeToFile(const KeptLogWrite &write) {
     std::string reason;
     if (written != write.bytes.size() || std::fflush(Log_file) != 0) {
         reason = std::strerror(errno);
-        if (before >= 0)
-            (void)ftruncate(fileno(Log_file), before);
+        // The bytes are kept and written again whole; a part left behind
+        // would be logged twice, so the operator is told when it stays.
+        if (before >= 0 && ftruncate(fileno(Log_file), before) != 0)
+            reason += "; the part already written could not be taken back";
     }
     // Once the flush succeeded the bytes are the kernel's; a failing close
     // must not make them be written a second time.
