@@ -60,9 +60,9 @@ TEST_F(Shell, EntriesKeepTheirLimits) {
 
 TEST_F(Shell, EveryButtonAndEntryHasAnAltLetter) {
     std::string letters;
-    for (int control : {PANEL_COM_PORT, PANEL_COM_PORT_SET, PANEL_SEND, PANEL_READ_FILE,
-                        PANEL_SAVE_DATA, PANEL_QUIT, PANEL_OPEN_FOLDER, PANEL_DATA_FOLDER_SET,
-                        PANEL_ABOUT}) {
+    for (int control :
+         {PANEL_COM_PORT, PANEL_COM_PORT_SET, PANEL_SEND, PANEL_READ_FILE, PANEL_SAVE_DATA,
+          PANEL_QUIT, PANEL_OPEN_FOLDER, PANEL_DATA_FOLDER_SET, PANEL_ABOUT}) {
         const std::string label = text(control);
         const auto amp = label.find('&');
         ASSERT_NE(amp, std::string::npos) << label;
