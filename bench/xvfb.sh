@@ -12,7 +12,9 @@ start_xvfb() {
   local display="" n
   for n in $(shuf -i 300-899 -n 20); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+    # -noreset: a client that disconnects must not reset the server under
+    # one that is connecting.
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
       [ -S "/tmp/.X11-unix/X$n" ] && break

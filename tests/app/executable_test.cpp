@@ -158,29 +158,21 @@ TEST(OneProgramPerFolder, ALockLeftByAKilledProgramDoesNotBlockTheNextStart) {
 }
 
 // A virtual X display for as long as the object lives. Xvfb picks a free
-// display number itself and tells it through a pipe.
+// display number itself and tells it through a pipe; the display is used
+// only once a client could connect to it, and a server that did not get
+// there is replaced by another. It never resets: by default an X server
+// resets when its last client leaves, and a program connecting just then,
+// while xdotool's searches come and go, would find no display.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(const std::string &screen = "1280x1024x24") {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid_ = StartChild({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                           screen, "-nolisten", "tcp"},
-                          {"", {}, {}, true});
-        close(fds[1]);
-        char number[16] = {};
-        const ssize_t got = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        if (got > 0)
-            name_ = ":" + std::string(number, std::strlen(number) - (number[got - 1] == '\n'));
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            WaitChild(pid_, 5000);
+        for (int attempt = 0; attempt < 3 && name_.empty(); ++attempt) {
+            start(screen);
+            if (!name_.empty() && !waitFor([&] { return accepts(); }, 10000))
+                stop();
         }
     }
+    ~VirtualDisplay() { stop(); }
     const std::string &name() const { return name_; }
 
     // Runs xdotool on this display; returns what it printed.
@@ -200,6 +192,34 @@ public:
     }
 
 private:
+    void start(const std::string &screen) {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        pid_ = StartChild({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                           screen, "-nolisten", "tcp", "-noreset"},
+                          {"", {}, {}, true});
+        close(fds[1]);
+        char number[16] = {};
+        const ssize_t got = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        if (got > 0)
+            name_ = ":" + std::string(number, std::strlen(number) - (number[got - 1] == '\n'));
+    }
+    void stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            WaitChild(pid_, 5000);
+        }
+        pid_ = -1;
+        name_.clear();
+    }
+    // Whether a client can connect to the display now.
+    bool accepts() const {
+        return commandOutput("DISPLAY=" + name_ + " xdotool getdisplaygeometry 2>/dev/null")
+                   .find(' ') != std::string::npos;
+    }
+
     pid_t pid_ = -1;
     std::string name_;
 };
