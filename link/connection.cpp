@@ -48,9 +48,6 @@ void resetForAttempt() {
     Connected_flag = 0;
     Command_sent = 0;
     Stall_shown = 0;
-    // A download still waiting for its bytes to be written is no longer the
-    // one the export button would be offered for.
-    Export_held_back = 0;
 }
 
 // The next run tries first the port that answered last.
