@@ -19,18 +19,6 @@
 
 namespace {
 
-// Runs `callback`, then shows the series if it read a file: the reader and
-// the receive path know nothing of the view.
-template <CtrlCallbackPtr callback>
-int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, int eventData1,
-                        int eventData2) {
-    const int readsBefore = Series_reads;
-    const int result = callback(panel, control, event, callbackData, eventData1, eventData2);
-    if (Series_reads != readsBefore)
-        RefreshMeasurementView();
-    return result;
-}
-
 // A file the operator read back, or a download of it they chose, is offered
 // for export when it holds records; otherwise the status line says why
 // there is nothing to see or export.
@@ -53,15 +41,20 @@ void offerWhatWasRead() {
     SetCtrlVal(mainPanel, PANEL_MESSAGE, text);
 }
 
-template <CtrlCallbackPtr callback>
-int thenOfferWhatWasRead(int panel, int control, int event, void *callbackData, int eventData1,
-                         int eventData2) {
+// Runs `callback`, then shows the series if it read a file: the reader and
+// the receive path know nothing of the view. What the operator chose to read
+// is also offered for export.
+enum class AfterRead { Show, ShowAndOffer };
+template <CtrlCallbackPtr callback, AfterRead after>
+int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, int eventData1,
+                        int eventData2) {
     const int readsBefore = Series_reads;
     const int result = callback(panel, control, event, callbackData, eventData1, eventData2);
-    if (Series_reads != readsBefore) {
-        RefreshMeasurementView();
+    if (Series_reads == readsBefore)
+        return result;
+    RefreshMeasurementView();
+    if (after == AfterRead::ShowAndOffer)
         offerWhatWasRead();
-    }
     return result;
 }
 
@@ -69,9 +62,9 @@ const CallbackBinding kProgramCallbacks[] = {
     {"COM_PORT", COM_PORT},
     {"COM_PORT_Set", COM_PORT_Set},
     {"SEND", SEND},
-    {"TIMER", thenShowWhatWasRead<TIMER>},
-    {"Read_File", thenOfferWhatWasRead<Read_File>},
-    {"Choose_Download", thenOfferWhatWasRead<Choose_Download>},
+    {"TIMER", thenShowWhatWasRead<TIMER, AfterRead::Show>},
+    {"Read_File", thenShowWhatWasRead<Read_File, AfterRead::ShowAndOffer>},
+    {"Choose_Download", thenShowWhatWasRead<Choose_Download, AfterRead::ShowAndOffer>},
     {"SAVE_DATA", SAVE_DATA},
     {"Open_Folder", Open_Folder},
     {"Choose_Data_Folder", Choose_Data_Folder},

@@ -61,7 +61,6 @@ struct ProgramState {
     char read_Size_data[kReadBufferSize] = {}; // TIMER: the first bytes of an answer, for its count
     int size_CNT = 0;                          // TIMER: bytes collected into read_Size_data
     long Answer_start = 0;     // TIMER: where the answer being received began in the log file
-    int Export_held_back = 0;  // TIMER: 1 while a complete download waits to be written
     int Log_problem_shown = 0; // TIMER: 1 while the status line tells of a failed log write
     int Command_sent = 0;      // SEND sets, a connection attempt clears: an answer is awaited
     long long Quiet_since = 0; // SEND and TIMER: when the last byte (or the command) went, in s
@@ -124,7 +123,6 @@ inline int &Receive_Line = Program.Receive_Line;
 inline char (&read_Size_data)[kReadBufferSize] = Program.read_Size_data;
 inline int &size_CNT = Program.size_CNT;
 inline long &Answer_start = Program.Answer_start;
-inline int &Export_held_back = Program.Export_held_back;
 inline int &Log_problem_shown = Program.Log_problem_shown;
 inline int &Command_sent = Program.Command_sent;
 inline long long &Quiet_since = Program.Quiet_since;

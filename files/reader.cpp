@@ -60,9 +60,10 @@ void takePath(const char (&path)[kPathSize]) {
     Read_file_path[kPathSize - 1] = '\0';
 }
 
-long loadFrom(long from) {
+// Loads the file from `from` on, at most `limit` bytes when that is 0 or more.
+long loadFrom(long from, long limit = -1) {
     Read_file_offset = from;
-    const long read = FileBytesFrom(Read_file_path, from, Read_file_bytes);
+    const long read = FileBytesFrom(Read_file_path, from, Read_file_bytes, limit);
     if (read < 0)
         Read_file_bytes.clear();
     return read;
@@ -177,16 +178,18 @@ int ReadChosenDownload(int number) {
     if (number < 1 || number > static_cast<int>(Read_file_downloads.size()))
         return -1;
     DownloadSummary &chosen = Read_file_downloads[static_cast<std::size_t>(number - 1)];
-    if (loadFrom(chosen.start) <= 0)
-        return -1;
     // An earlier download ends where the next one listed begins, even where
-    // no header parts them (an answer that came without one); the last one
-    // may have grown since it was listed, and runs on to the next header.
-    long reach = loadedFrom(chosen.start);
-    if (number < static_cast<int>(Read_file_downloads.size()))
-        reach = std::min(reach, Read_file_downloads[static_cast<std::size_t>(number)].start -
-                                    chosen.start);
-    const DownloadSummary now = FirstDownload(loadedAt(chosen.start), reach, Read_scan);
+    // no header parts them (an answer that came without one), so only its
+    // own bytes are read; the last one may have grown since it was listed,
+    // and runs on to the next header.
+    const long limit =
+        number < static_cast<int>(Read_file_downloads.size())
+            ? Read_file_downloads[static_cast<std::size_t>(number)].start - chosen.start
+            : -1;
+    if (loadFrom(chosen.start, limit) <= 0)
+        return -1;
+    const DownloadSummary now =
+        FirstDownload(loadedAt(chosen.start), loadedFrom(chosen.start), Read_scan);
     chosen = {chosen.start, now.size, now.announced, now.records, now.first, now.last};
     showScan(number);
     return 0;

@@ -11,6 +11,7 @@
 #include "format.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "portsfolder.h"
 #include "serial.h"
 #include "settings.h"
 
@@ -48,9 +49,6 @@ void resetForAttempt() {
     Connected_flag = 0;
     Command_sent = 0;
     Stall_shown = 0;
-    // A download still waiting for its bytes to be written is no longer the
-    // one the export button would be offered for.
-    Export_held_back = 0;
 }
 
 // The next run tries first the port that answered last.
@@ -60,7 +58,7 @@ void rememberPort(int port) {
 
 int rememberedPort() {
     int port = 0;
-    if (GetSettingInt(kLastPortKey, &port) != 1 || port < 1 || port > kMaxComPort)
+    if (GetSettingInt(kLastPortKey, &port) != 1 || !kesto::ports::isPortNumber(port))
         return 0;
     return port;
 }
@@ -82,20 +80,6 @@ bool tryPort(int port, Scan &scan) {
         return false; // no device, or not ours to open: no time lost on it
     com_port = port;
     return Handshake();
-}
-
-// The typed port as a number from 1 to 50, or 0: no sign, no letters, no
-// leading zero, as an operator reads "COM7".
-int typedPort(std::string_view typed) {
-    if (typed.empty() || typed.size() > 2 || typed.front() == '0')
-        return 0;
-    int port = 0;
-    for (char digit : typed) {
-        if (digit < '0' || digit > '9')
-            return 0;
-        port = port * 10 + (digit - '0');
-    }
-    return port <= kMaxComPort ? port : 0;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -177,7 +161,7 @@ int COM_PORT_Set(int, int, int event, void *, int, int) {
     const std::string entry(trimmed(typed));
     // Refused as typed, never changed into another port: the connection, if
     // any, stays as it was.
-    const int port = typedPort(entry);
+    const int port = kesto::ports::portFromDigits(entry);
     if (port == 0) {
         ShowBadPortEntry(entry.c_str());
         return 0;

@@ -14,6 +14,7 @@
 #include "panel_ids.h"
 #include "serial.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -58,15 +59,21 @@ void collectHeader(int got) {
     size_CNT += got;
 }
 
-// The count announced in the collected header, 0 when none is. Every
-// position is examined: a later "Data:" replaces an earlier one.
-int announcedCount() {
-    int count = 0;
+// The count announced in the collected header, -1 when no header came yet
+// (an answer may announce 0). Every position is examined: a later "Data:"
+// replaces an earlier one.
+int headerCount() {
+    int count = -1;
     for (int i = 0; i < kCountPositions; ++i)
         if (std::memcmp(read_Size_data + i, kCountMark, sizeof kCountMark - 1) == 0)
             count = C2DecConverter('\0', read_Size_data[i + 5], read_Size_data[i + 6],
                                    read_Size_data[i + 7]);
     return count;
+}
+
+// The count announced, 0 when none is.
+int announcedCount() {
+    return std::max(headerCount(), 0);
 }
 
 void showAnnouncedCount(int count) {
@@ -135,11 +142,9 @@ void offerExportIfComplete(int count) {
     if (Receive_Line != count)
         return;
     if (LogFileBytesWaiting() > 0) {
-        Export_held_back = 1;
         ShowPanelState(PanelEvent::RecordsIncomplete);
         return;
     }
-    Export_held_back = 0;
     ShowPanelState(PanelEvent::RecordsComplete);
 }
 
@@ -200,19 +205,18 @@ bool receiveWaitingBytes() {
 }
 
 // A count of "000" announces an empty answer, complete as soon as it came.
-bool answerComplete() {
-    for (int i = 0; i < kCountPositions; ++i)
-        if (std::memcmp(read_Size_data + i, kCountMark, sizeof kCountMark - 1) == 0)
-            return Receive_Line >= announcedCount();
-    return false;
-}
-
-// After a command, silence before the answer is complete is a stall.
+// After a command, silence before the answer is complete (its header and
+// all the records it announced) is a stall.
 void watchForStall(bool received) {
-    if (received)
+    if (received) {
         NoteLinkActivity();
-    else if (Connected_flag == 1 && Command_sent == 1 && !answerComplete())
-        CheckForStall(Receive_Line, announcedCount());
+        return;
+    }
+    if (Connected_flag != 1 || Command_sent != 1)
+        return;
+    const int count = headerCount();
+    if (count < 0 || Receive_Line < count)
+        CheckForStall(Receive_Line, std::max(count, 0));
 }
 
 } // namespace
@@ -225,7 +229,6 @@ bool DownloadInProgress() {
 void ForgetAnnouncedCount() {
     std::memset(read_Size_data, 0, sizeof read_Size_data);
     size_CNT = 0;
-    Export_held_back = 0;
 }
 
 int TIMER(int, int, int event, void *, int, int) {

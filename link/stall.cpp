@@ -3,6 +3,7 @@
 #include "linkmessages.h"
 #include "panelstates.h"
 
+#include "helpers.h"
 #include "programstate.h"
 
 #include "clockfiles.h"
@@ -13,11 +14,9 @@ namespace {
 
 constexpr long long kSilentSeconds = 5;
 
-int number(const char *text, int at, int digits) {
-    int value = 0;
-    for (int i = 0; i < digits; ++i)
-        value = value * 10 + (text[at + i] - '0');
-    return value;
+// The two digits at `text` + `at`.
+int twoDigits(const char *text, int at) {
+    return C2DecConverter('\0', '\0', text[at], text[at + 1]);
 }
 
 } // namespace
@@ -28,9 +27,10 @@ long long ClockSeconds() {
     using namespace std::chrono;
     const char *date = DateStr(); // MM-DD-YYYY
     const char *time = TimeStr(); // HH:MM:SS
-    const sys_days day{year{number(date, 6, 4)} / number(date, 0, 2) / number(date, 3, 2)};
-    return day.time_since_epoch().count() * 86400LL + number(time, 0, 2) * 3600LL +
-           number(time, 3, 2) * 60LL + number(time, 6, 2);
+    const int years = C2DecConverter(date[6], date[7], date[8], date[9]);
+    const sys_days day{year{years} / twoDigits(date, 0) / twoDigits(date, 3)};
+    return day.time_since_epoch().count() * 86400LL + twoDigits(time, 0) * 3600LL +
+           twoDigits(time, 3) * 60LL + twoDigits(time, 6);
 }
 
 void NoteLinkActivity() {

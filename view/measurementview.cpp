@@ -144,18 +144,12 @@ int showRecords() {
     return unchanged;
 }
 
-bool sameStatistics(const ColourStatistics &a, const ColourStatistics &b) {
-    return a.count == b.count && a.meanTenths == b.meanTenths && a.spreadTenths == b.spreadTenths &&
-           a.leastTenths == b.leastTenths && a.mostTenths == b.mostTenths;
-}
-
 // Only the groups from the first whose figures changed are repainted.
 void showStatistics() {
     ColourStatistics now[kStatisticsGroups];
     ComputeColourStatistics(now);
     int unchanged = 0;
-    while (unchanged < kStatisticsGroups &&
-           sameStatistics(now[unchanged], shownStatistics[unchanged]))
+    while (unchanged < kStatisticsGroups && now[unchanged] == shownStatistics[unchanged])
         ++unchanged;
     std::memcpy(shownStatistics, now, sizeof now);
     SetTableCellSource(mainPanel, PANEL_STATISTICS, statisticsCell);

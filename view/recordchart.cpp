@@ -55,15 +55,21 @@ int plottedKinds[kKindCount];
 int plottedSeries;
 int plottedPoints[kKindCount];
 
-void plotAfresh(const Points &points) {
-    ClearGraph(mainPanel, PANEL_CHART);
-    plottedSeries = 0;
-    for (int kind = 0; kind < kKindCount; ++kind)
+// Plots, as new series after those plotted, the kinds from `first` on that
+// have points.
+void plotKindsFrom(int first, const Points &points) {
+    for (int kind = first; kind < kKindCount; ++kind)
         if (points.count[kind] > 0) {
             PlotPoints(mainPanel, PANEL_CHART, points.x[kind], points.y[kind], points.count[kind],
                        kKinds[kind].style, kKinds[kind].colour, FormCellText(kKinds[kind].form));
             plottedKinds[plottedSeries++] = kind;
         }
+}
+
+void plotAfresh(const Points &points) {
+    ClearGraph(mainPanel, PANEL_CHART);
+    plottedSeries = 0;
+    plotKindsFrom(0, points);
 }
 
 // The chart can be extended when it still holds what was plotted, every
@@ -93,13 +99,7 @@ void extend(const Points &points) {
             ExtendPlot(mainPanel, PANEL_CHART, series + 1, kept, points.x[kind] + kept,
                        points.y[kind] + kept, points.count[kind] - kept);
     }
-    for (int kind = plottedSeries > 0 ? plottedKinds[plottedSeries - 1] + 1 : 0; kind < kKindCount;
-         ++kind)
-        if (points.count[kind] > 0) {
-            PlotPoints(mainPanel, PANEL_CHART, points.x[kind], points.y[kind], points.count[kind],
-                       kKinds[kind].style, kKinds[kind].colour, FormCellText(kKinds[kind].form));
-            plottedKinds[plottedSeries++] = kind;
-        }
+    plotKindsFrom(plottedSeries > 0 ? plottedKinds[plottedSeries - 1] + 1 : 0, points);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ struct ColourStatistics {
     double spreadTenths; // sample standard deviation; 0 when count < 2
     int leastTenths;     // 0 when count is 0
     int mostTenths;      // 0 when count is 0
+    bool operator==(const ColourStatistics &) const = default;
 };
 
 // The statistics of the filled slots of the series, per group.

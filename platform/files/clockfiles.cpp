@@ -1,9 +1,12 @@
 // The clock and the files, over the C library.
 #include "clockfiles.h"
 #include "clockfiles_seams_p.h"
+#include "nativename_p.h"
 #include "status_p.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -22,16 +25,16 @@ constinit ClockNow clockNow = systemLocalTime;
 
 } // namespace kesto::platform::seams
 
-namespace {
-
-// Names on the analyser's original host lose their trailing spaces; the
-// log-file names are held padded to a fixed width and rely on it.
-std::string nativeName(const char *name) {
+std::string kesto::platform::nativeName(const char *name) {
     std::string trimmed = name == nullptr ? std::string() : std::string(name);
     while (!trimmed.empty() && trimmed.back() == ' ')
         trimmed.pop_back();
     return trimmed;
 }
+
+namespace {
+
+using kesto::platform::nativeName;
 
 // Keeps "<name>: <the system's message>" as the last error; returns `code`.
 int noteFailure(const std::string &name, int error, int code = KESTO_ERR_FAIL) {
@@ -101,7 +104,7 @@ int FileToArray(const char *name, void *buffer, int dataType, int count, int gro
     return 0;
 }
 
-long FileBytesFrom(const char *name, long offset, std::string &bytes) {
+long FileBytesFrom(const char *name, long offset, std::string &bytes, long limit) {
     const auto fail = [&](std::FILE *file, int error, int code = KESTO_ERR_FAIL) {
         if (file != nullptr)
             std::fclose(file);
@@ -126,13 +129,14 @@ long FileBytesFrom(const char *name, long offset, std::string &bytes) {
     // it lets the first read see the end, and the loop grows the room when
     // the file grew meanwhile (or its size tells nothing, as in /proc).
     const long expected = info.st_size > offset ? static_cast<long>(info.st_size) - offset : 0;
+    const std::size_t most = limit >= 0 ? static_cast<std::size_t>(limit) : SIZE_MAX;
     std::size_t read = 0;
-    bytes.resize(static_cast<std::size_t>(expected) + 1);
+    bytes.resize(std::min(static_cast<std::size_t>(expected) + 1, most));
     for (;;) {
         read += std::fread(bytes.data() + read, 1, bytes.size() - read, file);
-        if (read < bytes.size())
+        if (read < bytes.size() || read >= most)
             break;
-        bytes.resize(bytes.size() + bytes.size() / 2 + 4096);
+        bytes.resize(std::min(bytes.size() + bytes.size() / 2 + 4096, most));
     }
     if (std::ferror(file) != 0)
         return fail(file, EIO);

@@ -43,8 +43,9 @@ int FileToArray(const char *name, void *buffer, int dataType, int count, int gro
 // size was taken gives what it holds now. Returns how many bytes were read,
 // 0 when `offset` lies at or past the end. Returns a negative code when the
 // file cannot be opened or read, or `offset` is negative; `bytes` is then
-// empty, so nothing of an earlier load survives a failed one.
-long FileBytesFrom(const char *name, long offset, std::string &bytes);
+// empty, so nothing of an earlier load survives a failed one. A `limit` of
+// 0 or more reads at most that many bytes.
+long FileBytesFrom(const char *name, long offset, std::string &bytes, long limit = -1);
 
 // fopen with the trailing-space rule for the name.
 FILE *OpenFile(const char *name, const char *mode);

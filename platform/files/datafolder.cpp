@@ -1,6 +1,7 @@
 // The data folder (the current folder), folders made on demand, and full
 // paths, over the C++ library.
 #include "clockfiles.h"
+#include "nativename_p.h"
 #include "status_p.h"
 
 #include <cstring>
@@ -12,12 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string withoutTrailingSpaces(const char *name) {
-    std::string trimmed = name == nullptr ? std::string() : std::string(name);
-    while (!trimmed.empty() && trimmed.back() == ' ')
-        trimmed.pop_back();
-    return trimmed;
-}
+using kesto::platform::nativeName;
 
 int copyOut(const std::string &text, char *target, std::size_t size) {
     if (target == nullptr || size == 0 || text.size() >= size)
@@ -42,14 +38,14 @@ int GetDataFolder(char *folder, std::size_t size) {
 }
 
 int SetDataFolder(const char *folder) {
-    const std::string name = withoutTrailingSpaces(folder);
+    const std::string name = nativeName(folder);
     std::error_code error;
     fs::current_path(name, error);
     return error ? failedOn(name, error) : 0;
 }
 
 int MakeFolder(const char *folder) {
-    const std::string name = withoutTrailingSpaces(folder);
+    const std::string name = nativeName(folder);
     if (name.empty())
         return kesto::platform::failWith(KESTO_ERR_ARG, "no folder named");
     std::error_code error;
@@ -62,7 +58,7 @@ int MakeFolder(const char *folder) {
 }
 
 int GetFullPath(const char *name, char *path, std::size_t size) {
-    const std::string trimmed = withoutTrailingSpaces(name);
+    const std::string trimmed = nativeName(name);
     std::error_code error;
     const fs::path full = fs::absolute(trimmed, error);
     if (error)

@@ -198,11 +198,13 @@ void drawSeries(QPainter &painter, const Frame &frame, const QList<ChartSeries> 
                 const Colours &colours, const QRect &dirty) {
     painter.save();
     painter.setClipRect(frame.box.adjusted(-1, -1, 1, 1));
-    for (const ChartSeries &one : series)
+    for (const ChartSeries &one : series) {
+        const QColor colour = markerColour(one, colours);
         for (const QPointF &point : one.points)
             if (markerArea(frame, point).intersects(dirty))
                 drawMarker(painter, QPointF(frame.toX(point.x()), frame.toY(point.y())), one.marker,
-                           markerColour(one, colours));
+                           colour);
+    }
     painter.restore();
 }
 

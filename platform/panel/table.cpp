@@ -24,13 +24,7 @@ int SetTableCellSource(int panel, int control, TableCellSourcePtr source) {
 }
 
 int SetTableRowCount(int panel, int control, int rows) {
-    SourceTableModel *model = nullptr;
-    if (const int status = findTable(panel, control, &model); status < 0)
-        return status;
-    if (rows < 0)
-        return failWith(KESTO_ERR_ARG);
-    model->setRows(rows);
-    return 0;
+    return SetTableRowCountKeeping(panel, control, rows, 0);
 }
 
 int SetTableRowCountKeeping(int panel, int control, int rows, int unchanged) {

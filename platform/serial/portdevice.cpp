@@ -24,18 +24,7 @@ constexpr DefaultRange kDefaultDevices[] = {
 
 // "COM1" to "COM50" give their number; anything else, including "COM07", 0.
 int numberInComName(std::string_view name) {
-    if (!name.starts_with("COM"))
-        return 0;
-    const std::string_view digits = name.substr(3);
-    if (digits.empty() || digits.size() > 2 || digits.front() == '0')
-        return 0;
-    int number = 0;
-    for (char digit : digits) {
-        if (digit < '0' || digit > '9')
-            return 0;
-        number = number * 10 + (digit - '0');
-    }
-    return isPortNumber(number) ? number : 0;
+    return name.starts_with("COM") ? kesto::ports::portFromDigits(name.substr(3)) : 0;
 }
 
 std::string linkedDevice(int port) {

@@ -23,4 +23,16 @@ std::string portsFolder() {
     return home + "/.local/share/kesto/ports";
 }
 
+int portFromDigits(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2 || digits.front() == '0')
+        return 0;
+    int number = 0;
+    for (char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return isPortNumber(number) ? number : 0;
+}
+
 } // namespace kesto::ports

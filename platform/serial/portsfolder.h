@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kesto::ports {
 
@@ -18,6 +19,10 @@ inline constexpr int kLastPort = 50;
 constexpr bool isPortNumber(int port) {
     return port >= kFirstPort && port <= kLastPort;
 }
+
+// The port number that `digits` spell ("7", "50"), or 0: one or two digits
+// and no leading zero, as an operator reads "COM7", from 1 to 50.
+int portFromDigits(std::string_view digits);
 
 // The per-user ports folder: $XDG_DATA_HOME/kesto/ports, or
 // $HOME/.local/share/kesto/ports when XDG_DATA_HOME is unset, empty or not an

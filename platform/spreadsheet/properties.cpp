@@ -23,18 +23,8 @@ HRESULT done(ERRORINFO *info) {
     return reportStatus(info, 0, "");
 }
 
-HRESULT refused(ERRORINFO *info, const std::string &why) {
-    return reportStatus(info, KESTO_ERR_ARG, why);
-}
-
-HRESULT notA(ERRORINFO *info, const char *kind) {
-    return reportStatus(info, KESTO_ERR_BAD_HANDLE,
-                        std::string("the handle does not name ") + kind);
-}
-
 HRESULT noSuchProperty(ERRORINFO *info, const char *kind) {
-    return reportStatus(info, KESTO_ERR_ARG,
-                        std::string("the object has no such ") + kind + " property");
+    return wrongArgument(info, std::string("the object has no such ") + kind + " property");
 }
 
 bool fitsFormatText(const char *text) {
@@ -63,13 +53,13 @@ bool parseSumFormula(std::string_view text, CellArea *area) {
 HRESULT setFormula(ERRORINFO *info, const CellRange &range, const char *formula) {
     CellArea sum{};
     if (!parseSumFormula(formula, &sum))
-        return refused(info, "a formula must be a sum such as =SUM(K2:T2)");
+        return wrongArgument(info, "a formula must be a sum such as =SUM(K2:T2)");
     const CellArea &a = range.area;
     // Each cell sums the area moved as far as the cell is from the first
     // one; all of it must stay on the sheet before anything is changed.
     if (sum.lastRow + (a.lastRow - a.firstRow) > 65535 ||
         sum.lastColumn + (a.lastColumn - a.firstColumn) > 255)
-        return refused(info, "the sum would reach beyond the sheet");
+        return wrongArgument(info, "the sum would reach beyond the sheet");
     forEachCell(range, [&](xls::Cell &cell, int down, int across) {
         cell.isText = false;
         cell.text.clear();
@@ -85,7 +75,7 @@ HRESULT setRangeText(ERRORINFO *info, const CellRange &range, ExcelProperty prop
     if (property == Excel_RangeFormula)
         return setFormula(info, range, value);
     if (*value == '\0' || !fitsFormatText(value))
-        return refused(info, "a number format holds 1 to 255 characters");
+        return wrongArgument(info, "a number format holds 1 to 255 characters");
     forEachCell(range, [&](xls::Cell &cell, int, int) { cell.style.numberFormat = value; });
     return done(info);
 }
@@ -115,16 +105,16 @@ HRESULT setWorksheetText(ERRORINFO *info, Worksheet &sheet, ExcelProperty proper
     switch (property) {
     case Excel_WorksheetName:
         if (!renameWorksheet(sheet, value))
-            return refused(info, "a sheet name must not be empty nor hold : \\ / ? * [ ]");
+            return wrongArgument(info, "a sheet name must not be empty nor hold : \\ / ? * [ ]");
         return done(info);
     case Excel_PagePrintTitleRows:
         if (!parseTitleRows(value, &sheet.page.repeatedRows))
-            return refused(info, "the rows printed on every page are given as $1:$n");
+            return wrongArgument(info, "the rows printed on every page are given as $1:$n");
         return done(info);
     case Excel_PageCenterHeader:
     case Excel_PageCenterFooter:
         if (!fitsFormatText(value))
-            return refused(info, "a page header or footer holds at most 255 characters");
+            return wrongArgument(info, "a page header or footer holds at most 255 characters");
         (property == Excel_PageCenterHeader ? sheet.page.header : sheet.page.footer) = value;
         return done(info);
     default:
@@ -140,7 +130,7 @@ HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     case Excel_AppVisible: {
         auto *application = findObjectOf<ApplicationPtr>(object);
         if (application == nullptr)
-            return notA(errorInfo, "an application");
+            return wrongHandle(errorInfo, "an application");
         (*application)->window->visible = value;
         return done(errorInfo);
     }
@@ -148,7 +138,7 @@ HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     case Excel_RangeBoxed: {
         auto *range = findObjectOf<CellRange>(object);
         if (range == nullptr)
-            return notA(errorInfo, "a range");
+            return wrongHandle(errorInfo, "a range");
         forEachCell(*range, [&](xls::Cell &cell, int, int) {
             (property == Excel_RangeFontBold ? cell.style.bold : cell.style.boxed) = value;
         });
@@ -158,7 +148,7 @@ HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     case Excel_PageFitToWidth: {
         auto *worksheet = findObjectOf<WorksheetPtr>(object);
         if (worksheet == nullptr)
-            return notA(errorInfo, "a worksheet");
+            return wrongHandle(errorInfo, "a worksheet");
         xls::PageSetup &page = (*worksheet)->page;
         (property == Excel_PageLandscape ? page.landscape : page.fitToWidth) = value;
         return done(errorInfo);
@@ -173,9 +163,9 @@ HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     if (property == Excel_RangeColumnWidth) {
         auto *range = findObjectOf<CellRange>(object);
         if (range == nullptr)
-            return notA(errorInfo, "a range");
+            return wrongHandle(errorInfo, "a range");
         if (value < 1 || value > 255)
-            return refused(errorInfo, "a column is 1 to 255 characters wide");
+            return wrongArgument(errorInfo, "a column is 1 to 255 characters wide");
         for (int column = range->area.firstColumn; column <= range->area.lastColumn; ++column)
             range->sheet->columnWidths[column] = value * 256;
         return done(errorInfo);
@@ -183,9 +173,9 @@ HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     if (property == Excel_WorksheetFrozenRows) {
         auto *worksheet = findObjectOf<WorksheetPtr>(object);
         if (worksheet == nullptr)
-            return notA(errorInfo, "a worksheet");
+            return wrongHandle(errorInfo, "a worksheet");
         if (value < 0 || value > 65535)
-            return refused(errorInfo, "the frozen rows are 0 to 65535");
+            return wrongArgument(errorInfo, "the frozen rows are 0 to 65535");
         (*worksheet)->frozenRows = value;
         return done(errorInfo);
     }
@@ -197,13 +187,13 @@ HRESULT Excel_SetProperty(CAObjHandle object, ERRORINFO *errorInfo, ExcelPropert
     if (property == Excel_RangeNumberFormat || property == Excel_RangeFormula) {
         auto *range = findObjectOf<CellRange>(object);
         if (range == nullptr)
-            return notA(errorInfo, "a range");
-        return value == nullptr ? refused(errorInfo, "no text was given")
+            return wrongHandle(errorInfo, "a range");
+        return value == nullptr ? wrongArgument(errorInfo, "no text was given")
                                 : setRangeText(errorInfo, *range, property, value);
     }
     auto *worksheet = findObjectOf<WorksheetPtr>(object);
     if (worksheet == nullptr)
-        return notA(errorInfo, "a worksheet");
-    return value == nullptr ? refused(errorInfo, "no text was given")
+        return wrongHandle(errorInfo, "a worksheet");
+    return value == nullptr ? wrongArgument(errorInfo, "no text was given")
                             : setWorksheetText(errorInfo, **worksheet, property, value);
 }

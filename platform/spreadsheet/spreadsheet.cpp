@@ -29,15 +29,6 @@ HRESULT handOut(ERRORINFO *info, ModelObject object, CAObjHandle *out) {
     return reportStatus(info, 0, "");
 }
 
-HRESULT wrongHandle(ERRORINFO *info, const char *kind) {
-    return reportStatus(info, KESTO_ERR_BAD_HANDLE,
-                        std::string("the handle does not name ") + kind);
-}
-
-HRESULT wrongArgument(ERRORINFO *info, const char *what) {
-    return reportStatus(info, KESTO_ERR_ARG, what);
-}
-
 // A 1-based index from a holder, when it is an integer from 1 to `count`.
 bool indexFrom(const VARIANT &holder, int count, int *index) {
     if (holder.kind != CAVT_INT || holder.integer < 1 || holder.integer > count)

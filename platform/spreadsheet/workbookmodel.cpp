@@ -69,6 +69,15 @@ HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &descrip
     return status < 0 ? failWith(status, description) : status;
 }
 
+HRESULT wrongHandle(ERRORINFO *info, const char *kind) {
+    return reportStatus(info, KESTO_ERR_BAD_HANDLE,
+                        std::string("the handle does not name ") + kind);
+}
+
+HRESULT wrongArgument(ERRORINFO *info, const std::string &what) {
+    return reportStatus(info, KESTO_ERR_ARG, what);
+}
+
 bool renameWorksheet(Worksheet &sheet, const std::string &name) {
     std::string cut = xls::utf8Prefix(name, kSheetNameLength);
     if (!xls::sheetNameProblem(cut).empty())

@@ -90,6 +90,10 @@ int applicationsCreatedCount();
 // Fills the caller's error record, when one was given, keeps a failure's
 // description for GetLastErrorText() and returns `status`.
 HRESULT reportStatus(ERRORINFO *info, HRESULT status, const std::string &description);
+// The failures every operation reports: a handle that does not name an
+// object of `kind` ("a range"), and an argument it does not take.
+HRESULT wrongHandle(ERRORINFO *info, const char *kind);
+HRESULT wrongArgument(ERRORINFO *info, const std::string &what);
 
 // Renames the sheet to `name` cut to 29 characters (the export's cell text
 // holds no more); a name that is then empty or that a spreadsheet program

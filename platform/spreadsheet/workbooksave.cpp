@@ -75,12 +75,12 @@ HRESULT Excel_WorkbookSaveAs(CAObjHandle workbook, ERRORINFO *errorInfo, VARIANT
                              VARIANT textVisualLayout) {
     auto *book = findObjectOf<std::shared_ptr<Workbook>>(workbook);
     if (book == nullptr)
-        return reportStatus(errorInfo, KESTO_ERR_BAD_HANDLE, "the handle does not name a workbook");
+        return wrongHandle(errorInfo, "a workbook");
     if (fileName.kind != CAVT_CSTRING || fileName.text == nullptr || *fileName.text == '\0' ||
         !allMissing({&fileFormat, &password, &writeResPassword, &readOnlyRecommended, &createBackup,
                      &conflictResolution, &addToMru, &textCodepage, &textVisualLayout}))
-        return reportStatus(errorInfo, KESTO_ERR_ARG,
-                            "SaveAs takes a file name and no other argument but the access mode");
+        return wrongArgument(errorInfo,
+                             "SaveAs takes a file name and no other argument but the access mode");
     const std::string path = fullPath(fileName.text);
     lastHandOff = 0;
     std::string reason;

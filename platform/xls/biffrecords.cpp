@@ -25,20 +25,27 @@ void putCharacters(Bytes &out, std::u16string_view text, bool wide) {
     }
 }
 
-void putShortString(Bytes &out, std::u16string_view text) {
-    assert(text.size() <= 0xFF);
+namespace {
+
+// The flags byte and the characters that follow a string's length.
+void putFlagsAndCharacters(Bytes &out, std::u16string_view text) {
     const bool wide = !isCompressible(text);
-    putU8(out, static_cast<std::uint8_t>(text.size()));
     putU8(out, wide ? 1 : 0);
     putCharacters(out, text, wide);
 }
 
+} // namespace
+
+void putShortString(Bytes &out, std::u16string_view text) {
+    assert(text.size() <= 0xFF);
+    putU8(out, static_cast<std::uint8_t>(text.size()));
+    putFlagsAndCharacters(out, text);
+}
+
 void putString(Bytes &out, std::u16string_view text) {
     assert(text.size() <= 0xFFFF);
-    const bool wide = !isCompressible(text);
     putU16(out, static_cast<std::uint16_t>(text.size()));
-    putU8(out, wide ? 1 : 0);
-    putCharacters(out, text, wide);
+    putFlagsAndCharacters(out, text);
 }
 
 } // namespace xls

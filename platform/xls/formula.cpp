@@ -11,8 +11,8 @@ constexpr std::uint16_t kSum = 4;
 constexpr std::uint16_t kRelativeRowAndColumn = 0xC000;
 constexpr std::uint16_t kCalculateOnLoad = 0x0002;
 
-} // namespace
-
+// The tokens of "=SUM(area)" with relative references, so that a copied
+// cell sums the cells at the same offset.
 Bytes sumTokens(const Area &area) {
     Bytes tokens;
     putU8(tokens, kAreaReference);
@@ -25,6 +25,8 @@ Bytes sumTokens(const Area &area) {
     putU16(tokens, kSum);
     return tokens;
 }
+
+} // namespace
 
 void putSumFormula(Bytes &stream, const Cell &cell, std::uint16_t xf) {
     const Bytes tokens = sumTokens(*cell.sumOf);

@@ -11,10 +11,6 @@
 
 namespace xls {
 
-// The tokens of "=SUM(area)" with relative references, so that a copied
-// cell sums the cells at the same offset.
-Bytes sumTokens(const Area &area);
-
 // Appends the FORMULA record of `cell` (whose `sumOf` is set), holding its
 // `number` as the result until the spreadsheet program recalculates, which
 // it does on opening.

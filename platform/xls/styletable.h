@@ -28,9 +28,6 @@ public:
     // is new. The default style is always kDefaultCellXf.
     std::uint16_t add(const Style &style);
 
-    // How many XFs add() has added beyond the default one.
-    std::size_t addedStyles() const { return cellXfs_.size(); }
-
     // Appends the FONT, FORMAT, XF and STYLE records.
     void write(Bytes &stream) const;
 

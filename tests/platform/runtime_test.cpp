@@ -112,6 +112,13 @@ TEST(Files, BytesFromAnOffsetAreSizedToWhatIsThere) {
     EXPECT_EQ(bytes, big);
     EXPECT_EQ(FileBytesFrom(folder.file("big.txt").c_str(), 299995, bytes), 5);
     EXPECT_EQ(bytes, "56789");
+    // A limit reads no further, and no more than the file holds.
+    EXPECT_EQ(FileBytesFrom(folder.file("big.txt").c_str(), 299990, bytes, 4), 4);
+    EXPECT_EQ(bytes, "0123");
+    EXPECT_EQ(FileBytesFrom(folder.file("big.txt").c_str(), 299990, bytes, 0), 0);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(FileBytesFrom(folder.file("big.txt").c_str(), 299995, bytes, 100000), 5);
+    EXPECT_EQ(bytes, "56789");
 
     // /proc gives its files a size of 0, yet they have content: a read that
     // stopped at the size taken would come back empty.
