@@ -17,11 +17,11 @@ struct FillCase {
 TEST(FillText, PutsEachValueWhereItsNumberStands) {
     const FillCase cases[] = {
         {"Connected to %1", "Connected to COM7"},
-        {"%2 de %1", "/dev/pts/3 de COM7"},              // reordered
-        {"%1 and %1", "COM7 and COM7"},                  // used twice
-        {"%3 has no value", "%3 has no value"},          // a placeholder too many
-        {"no values at all", "no values at all"},        // too few is fine
-        {"100% of %1", "100% of COM7"},                  // a % that is no placeholder
+        {"%2 de %1", "/dev/pts/3 de COM7"},       // reordered
+        {"%1 and %1", "COM7 and COM7"},           // used twice
+        {"%3 has no value", "%3 has no value"},   // a placeholder too many
+        {"no values at all", "no values at all"}, // too few is fine
+        {"100% of %1", "100% of COM7"},           // a % that is no placeholder
         {"%0 and %", "%0 and %"},
         {"ends in %", "ends in %"},
         {"", ""},
