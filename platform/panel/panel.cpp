@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -91,7 +93,12 @@ QString decodeText(const char *text) {
 }
 
 int setText(QWidget *widget, const QString &text) {
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (auto *dateEdit = qobject_cast<QDateEdit *>(widget)) {
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return failWith(KESTO_ERR_ARG, "\"" + text.toStdString() + "\" is no yyyy-mm-dd date");
+        dateEdit->setDate(date);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(text);
     else if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(text);
@@ -104,6 +111,8 @@ int setText(QWidget *widget, const QString &text) {
 
 QString textOf(QWidget *widget, bool *ok) {
     *ok = true;
+    if (auto *dateEdit = qobject_cast<QDateEdit *>(widget))
+        return dateEdit->date().toString(Qt::ISODate);
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         return edit->text();
     if (auto *label = qobject_cast<QLabel *>(widget))
@@ -112,6 +121,21 @@ QString textOf(QWidget *widget, bool *ok) {
         return plain->toPlainText();
     *ok = false;
     return {};
+}
+
+// Entries call back when the operator has finished an edit (Enter, or the
+// focus leaving), pages when the operator turns to another one; values set
+// by the program call nothing back.
+void bindEntry(QWidget *widget, int handle, int id, CtrlCallbackPtr callback) {
+    const auto commit = [handle, id, callback] {
+        dispatchCallback(callback, handle, id, EVENT_COMMIT);
+    };
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        QObject::connect(edit, &QLineEdit::editingFinished, edit, commit);
+    else if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        QObject::connect(spin, &QAbstractSpinBox::editingFinished, spin, commit);
+    else if (auto *pages = qobject_cast<QTabWidget *>(widget))
+        QObject::connect(pages, &QTabWidget::currentChanged, pages, commit);
 }
 
 void bindControls(int handle, Panel &panel, const PanelDescription &description) {
@@ -139,6 +163,8 @@ void bindControls(int handle, Panel &panel, const PanelDescription &description)
             QObject::connect(list, &QComboBox::activated, list, [handle, id, callback] {
                 dispatchCallback(callback, handle, id, EVENT_COMMIT);
             });
+        } else {
+            bindEntry(control.widget, handle, id, callback);
         }
     }
     if (description.closeCallback != nullptr)
@@ -198,6 +224,9 @@ int SetCtrlVal(int panel, int control, int value) {
         spin->setValue(value);
     } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
         list->setCurrentIndex(list->findData(value));
+    } else if (auto *pages = qobject_cast<QTabWidget *>(widget)) {
+        const QSignalBlocker quiet(pages);
+        pages->setCurrentIndex(value);
     } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
         bar->setProperty(kValueProperty, value);
         bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
@@ -231,6 +260,8 @@ int GetCtrlVal(int panel, int control, int *value) {
         if (list->currentIndex() < 0)
             return failWith(KESTO_ERR_WRONG_KIND);
         *value = list->currentData().toInt();
+    } else if (auto *pages = qobject_cast<QTabWidget *>(widget)) {
+        *value = pages->currentIndex();
     } else if (auto *bar = qobject_cast<QProgressBar *>(widget)) {
         const QVariant kept = bar->property(kValueProperty);
         *value = kept.isValid() ? kept.toInt() : bar->value();

@@ -54,6 +54,12 @@ int DiscardPanel(int panel);
 int RunUserInterface();
 int QuitUserInterface(int returnCode);
 
+// Values. A date entry (QDateEdit) takes and gives its date as the text
+// "yyyy-mm-dd" (KESTO_ERR_ARG for any other text); a page control
+// (QTabWidget) takes and gives the number of the page shown, from 0. A text
+// or date entry with a callback calls it when the operator has finished an
+// edit (Enter, or the focus leaving it); a page control when the operator
+// turns to another page. Values set here call nothing back.
 int SetCtrlVal(int panel, int control, int value);
 int SetCtrlVal(int panel, int control, const char *text);
 int GetCtrlVal(int panel, int control, int *value);

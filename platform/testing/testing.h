@@ -18,6 +18,10 @@ int PressControlForTesting(int panel, int control);
 // Chooses item `index` (from 0) of a list as the operator would; a negative
 // code when the control is not an enabled, visible list with that item.
 int ChooseListItemForTesting(int panel, int control, int index);
+// Turns a page control to page `index` (from 0) as the operator would, with
+// its callback; a negative code when the control is no page control with
+// that page.
+int TurnPageForTesting(int panel, int control, int index);
 // Asks the panel's window to close, as its close box does.
 int ClosePanelWindowForTesting(int panel);
 // Runs the event loop (timer ticks included) until `done` holds or
