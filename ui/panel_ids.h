@@ -28,5 +28,23 @@ enum {
     PANEL_DATA_FOLDER_SET = 24, // button: chooses the data folder
     PANEL_DATA_FOLDER = 25,     // text display: the data folder in use
     PANEL_OPEN_FOLDER = 26,     // button: shows the last workbook's folder on the desktop
-    PANEL_ABOUT = 27            // button: shows the program's name, version and licence
+    PANEL_ABOUT = 27,           // button: shows the program's name, version and licence
+
+    // The pages, and the History page.
+    PANEL_PAGES = 28,              // pages: 0 the measurement, 1 the history
+    PANEL_HISTORY_FROM = 29,       // date entry: the first day shown
+    PANEL_HISTORY_TO = 30,         // date entry: the last day shown
+    PANEL_HISTORY_CHART = 31,      // chart: readings by day, daily means, band, limits
+    PANEL_HISTORY_STATISTICS = 32, // table: per form count, mean, SD, min, max, outside
+    PANEL_HISTORY_READINGS = 33,   // table: the readings of the range and their log files
+    PANEL_HISTORY_MESSAGE = 34,    // text display: readings outside, the archive's state
+    PANEL_TARGET_WHOLE = 35,       // text entry: whole-bean target, empty for none
+    PANEL_TOLERANCE_WHOLE = 36,    // text entry: its tolerance
+    PANEL_TARGET_GROUND = 37,      // text entry: ground target, empty for none
+    PANEL_TOLERANCE_GROUND = 38,   // text entry: its tolerance
+    PANEL_LIMITS_FROM = 39,        // date entry: first day of the control limits' reference
+    PANEL_LIMITS_TO = 40,          // date entry: its last day
+    PANEL_EXPORT_HISTORY = 41,     // button: saves the range as a workbook
+    PANEL_EXPORT_HISTORY_CSV = 42, // button: saves the range as CSV
+    PANEL_REBUILD_ARCHIVE = 43     // button: fills a new archive from the log files
 };
