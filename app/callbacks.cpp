@@ -5,6 +5,8 @@
 #include "desktop.h"
 #include "downloadchoice.h"
 #include "exportframe.h"
+#include "historyexport.h"
+#include "historypage.h"
 #include "measurementview.h"
 #include "panelstates.h"
 #include "programstate.h"
@@ -47,12 +49,16 @@ template <CtrlCallbackPtr callback, AfterRead after>
 int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2) {
     const int readsBefore = Series_reads;
+    const int completedBefore = Completed_downloads;
     const int result = callback(panel, control, event, callbackData, eventData1, eventData2);
     if (Series_reads == readsBefore)
         return result;
     RefreshMeasurementView();
     if (after == AfterRead::ShowAndOffer)
         offerWhatWasRead();
+    ArchiveCompletedDownload(completedBefore);
+    if (callback == Read_File)
+        ArchiveReadFile();
     return result;
 }
 
@@ -68,6 +74,13 @@ const CallbackBinding kProgramCallbacks[] = {
     {"Choose_Data_Folder", Choose_Data_Folder},
     {"QUIT", QUIT},
     {"ABOUT", ABOUT},
+    {"Turn_Page", Turn_Page},
+    {"Show_History", Show_History},
+    {"Set_Target", Set_Target},
+    {"Set_Limits", Set_Limits},
+    {"Export_History", Export_History},
+    {"Export_History_CSV", Export_History_CSV},
+    {"Rebuild_Archive", Rebuild_Archive},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "datafolder.h"
 #include "desktop.h"
+#include "historypage.h"
 #include "windowplace.h"
 
 #include "clockfiles.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[]) {
         return -1;
     RestoreWindowPlace(mainPanel);
     ShowDataFolder();
+    StartHistory();
     DisplayPanel(mainPanel);
     RunUserInterface();
     DiscardPanel(mainPanel);

@@ -62,6 +62,8 @@ struct ProgramState {
     int size_CNT = 0;                          // TIMER: bytes collected into read_Size_data
     long Answer_start = 0;     // TIMER: where the answer being received began in the log file
     int Log_problem_shown = 0; // TIMER: 1 while the status line tells of a failed log write
+    int Answer_completed = 0;  // TIMER: 1 once the answer being received came whole and is logged
+    int Completed_downloads = 0; // TIMER: counts the answers that came whole, once each
     int Command_sent = 0;      // SEND sets, a connection attempt clears: an answer is awaited
     long long Quiet_since = 0; // SEND and TIMER: when the last byte (or the command) went, in s
     int Stall_shown = 0;       // TIMER: 1 while the status line tells of a stalled download
@@ -102,6 +104,12 @@ struct ProgramState {
     VARIANT EXCEL_SaveName = {};         // the workbook's file name
     ERRORINFO EXCEL_ErrorInfo = {};      // filled by the cell writes; nothing reads it
     char Saved_workbook[kPathSize] = {}; // SAVE_DATA: full path of the last workbook saved
+
+    // --- The History page --------------------------------------------------
+    int History_from = 0; // the first day shown, yyyymmdd
+    int History_to = 0;   // the last day shown
+    int Limits_from = 0;  // the control limits' reference range, 0 for none
+    int Limits_to = 0;
 };
 
 extern ProgramState Program;
@@ -124,6 +132,8 @@ inline char (&read_Size_data)[kReadBufferSize] = Program.read_Size_data;
 inline int &size_CNT = Program.size_CNT;
 inline long &Answer_start = Program.Answer_start;
 inline int &Log_problem_shown = Program.Log_problem_shown;
+inline int &Answer_completed = Program.Answer_completed;
+inline int &Completed_downloads = Program.Completed_downloads;
 inline int &Command_sent = Program.Command_sent;
 inline long long &Quiet_since = Program.Quiet_since;
 inline int &Stall_shown = Program.Stall_shown;
@@ -144,6 +154,10 @@ inline int (&T10CORVAN_file_ARRAY)[kMaxRecords] = Program.T10CORVAN_file_ARRAY;
 inline char (&Bean_file_ARRAY)[kMaxRecords] = Program.Bean_file_ARRAY;
 inline int &No_Size = Program.No_Size;
 inline int &Series_reads = Program.Series_reads;
+inline int &History_from = Program.History_from;
+inline int &History_to = Program.History_to;
+inline int &Limits_from = Program.Limits_from;
+inline int &Limits_to = Program.Limits_to;
 inline std::vector<DownloadSummary> &Read_file_downloads = Program.Read_file_downloads;
 inline int &Read_download = Program.Read_download;
 inline CAObjHandle &EXCEL_App = Program.EXCEL_App;

@@ -3,6 +3,7 @@
 #include "panelstates.h"
 
 #include "cuppingsheet.h"
+#include "replacing.h"
 
 #include "programstate.h"
 
@@ -37,11 +38,9 @@ std::string pathText(const char (&path)[kPathSize]) {
 // Cuppers fill the exported sheet in, so a workbook already there is only
 // replaced when the operator says so; No is the default answer.
 bool mayWrite(const char *workbook) {
-    if (workbook[0] == '\0' || GetFileInfo(workbook, nullptr) != 1)
-        return true;
     const std::string question =
         Fill(Tr("KestoExport", "A workbook named %1 already exists. Replace it?"), workbook);
-    return ConfirmPopup(Tr("KestoExport", "Replace workbook?"), question.c_str()) == 1;
+    return MayReplace(workbook, Tr("KestoExport", "Replace workbook?"), question.c_str());
 }
 
 // The workbook is named with its full path: an export after Read file… or

@@ -148,6 +148,10 @@ void offerExportIfComplete(int count) {
         return;
     }
     ShowPanelState(PanelEvent::RecordsComplete);
+    if (Answer_completed == 0) {
+        Answer_completed = 1;
+        ++Completed_downloads;
+    }
 }
 
 void readDownloadBack() {
@@ -166,8 +170,10 @@ void receiveChunk(int got) {
     const int count = announcedCount();
     const bool downloadIncomplete = count != 0 && Receive_Line < count;
     chooseLogFile(timeText, dateText, answerBegins || !downloadIncomplete);
-    if (answerBegins)
+    if (answerBegins) {
         Answer_start = LogFileLength();
+        Answer_completed = 0;
+    }
     showAnnouncedCount(count);
     countRecords(got, count);
     logChunk(got);

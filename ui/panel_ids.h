@@ -46,5 +46,6 @@ enum {
     PANEL_LIMITS_TO = 40,          // date entry: its last day
     PANEL_EXPORT_HISTORY = 41,     // button: saves the range as a workbook
     PANEL_EXPORT_HISTORY_CSV = 42, // button: saves the range as CSV
-    PANEL_REBUILD_ARCHIVE = 43     // button: fills a new archive from the log files
+    PANEL_REBUILD_ARCHIVE = 43,    // button: fills a new archive from the log files
+    PANEL_OUTSIDE_SUMMARY = 44     // text display: records read outside their form's target
 };

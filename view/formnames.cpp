@@ -1,5 +1,6 @@
 #include "formnames.h"
 
+#include "panel.h"
 #include "text.h"
 
 const char *ShownFormName(char form) {
@@ -15,4 +16,15 @@ const char *ShownFormName(char form) {
 
 const char *AllFormsName() {
     return Tr("KestoView", "All");
+}
+
+FormLook FormPointLook(char form) {
+    switch (form) {
+    case 'W':
+        return {VAL_SOLID_CIRCLE, 0x6b3e26};
+    case 'G':
+        return {VAL_SOLID_SQUARE, 0xe07b00};
+    default:
+        return {VAL_CROSS, 0x808080};
+    }
 }

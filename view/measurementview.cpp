@@ -2,6 +2,7 @@
 
 #include "downloadchoice.h"
 #include "formnames.h"
+#include "judgement.h"
 #include "programstate.h"
 #include "recordchart.h"
 #include "recordscan.h"
@@ -11,12 +12,14 @@
 #include "format.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "text.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
-enum { kNumberColumn = 1, kDateColumn, kTimeColumn, kValueColumn, kFormColumn };
+enum { kNumberColumn = 1, kDateColumn, kTimeColumn, kValueColumn, kFormColumn, kOutsideColumn };
 enum { kGroupColumn = 1, kCountColumn, kMeanColumn, kSpreadColumn, kLeastColumn, kMostColumn };
 
 constexpr char kNotGiven[] = "\xE2\x80\x93"; // an en dash: no value to give
@@ -48,8 +51,10 @@ const char *recordCell(int row, int column) {
     case kValueColumn:
         FormatValueCell(cellText, T10CORVAN_file_ARRAY[n]);
         break;
-    default:
+    case kFormColumn:
         return ShownFormName(Bean_file_ARRAY[n]);
+    default:
+        return VerdictText(Judge(Bean_file_ARRAY[n], T10CORVAN_file_ARRAY[n]));
     }
     return cellText;
 }
@@ -163,6 +168,29 @@ void showStatistics() {
     SetTableRowCountKeeping(mainPanel, PANEL_STATISTICS, kStatisticsGroups, unchanged);
 }
 
+// "Whole Bean: 4 of 150 readings outside 55.0 ± 3.0" per form with a
+// target, counted over the records shown.
+void showOutside() {
+    std::string text;
+    for (const char form : {'W', 'G'}) {
+        const FormJudgement &judgement = JudgementOf(form);
+        if (!judgement.hasBand)
+            continue;
+        BandCount count{0, 0, judgement.band};
+        for (int row = 0; row < recordRows; ++row) {
+            const int n = recordSlot[row];
+            if (Bean_file_ARRAY[n] != form)
+                continue;
+            ++count.total;
+            count.outside += Judge(form, T10CORVAN_file_ARRAY[n]) != Verdict::Inside;
+        }
+        if (count.total > 0)
+            text += (text.empty() ? "" : "\n") +
+                    Fill(Tr("KestoView", "%1: %2"), ShownFormName(form), BandText(count));
+    }
+    SetCtrlVal(mainPanel, PANEL_OUTSIDE_SUMMARY, text.c_str());
+}
+
 } // namespace
 
 void RefreshMeasurementView() {
@@ -171,4 +199,10 @@ void RefreshMeasurementView() {
     const int unchanged = showRecords();
     ShowRecordChart(recordSlot, recordRows, unchanged);
     showStatistics();
+    showOutside();
+}
+
+void RedrawMeasurementView() {
+    shownFrom.path[0] = '\0';
+    RefreshMeasurementView();
 }

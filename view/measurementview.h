@@ -12,3 +12,7 @@
 // may change meanwhile (a read may have cut its record short). Anything else
 // shows everything afresh.
 void RefreshMeasurementView();
+
+// The same, all afresh: after the targets or control limits changed, which
+// may mark records shown before.
+void RedrawMeasurementView();

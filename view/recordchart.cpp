@@ -1,6 +1,7 @@
 #include "recordchart.h"
 
 #include "formnames.h"
+#include "judgement.h"
 
 #include "programstate.h"
 
@@ -9,22 +10,23 @@
 
 namespace {
 
-// Each form has its marker as well as its colour, so the two stay apart
-// for an operator who does not see the colours.
-struct PointKind {
-    char form;
-    int style;
-    int colour;
-};
-constexpr PointKind kKinds[] = {
-    {'W', VAL_SOLID_CIRCLE, 0x6b3e26},
-    {'G', VAL_SOLID_SQUARE, 0xe07b00},
-    {'N', VAL_CROSS, 0x808080}, // 'N' and forms not read
-};
-constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
+// The series in the order they are plotted: one per form ('N' and forms not
+// read together), then the records outside their form's target or limits
+// again, crossed out.
+constexpr char kForms[] = {'W', 'G', 'N'};
+constexpr int kOutsideKind = 3;
+constexpr int kKindCount = 4;
 
 int kindOf(char form) {
     return form == 'W' ? 0 : form == 'G' ? 1 : 2;
+}
+
+FormLook lookOf(int kind) {
+    return kind == kOutsideKind ? OutsidePointLook() : FormPointLook(kForms[kind]);
+}
+
+const char *nameOf(int kind) {
+    return kind == kOutsideKind ? OutsideSeriesName() : ShownFormName(kForms[kind]);
 }
 
 // The points of each kind, and how many of them come from unchanged rows.
@@ -35,17 +37,24 @@ struct Points {
     int kept[kKindCount];
 };
 
+void add(Points &points, int kind, double x, double y, bool kept) {
+    int &count = points.count[kind];
+    points.x[kind][count] = x;
+    points.y[kind][count++] = y;
+    if (kept)
+        points.kept[kind] = count;
+}
+
 void collect(Points &points, const int *slots, int rows, int unchanged) {
     for (int kind = 0; kind < kKindCount; ++kind)
         points.count[kind] = points.kept[kind] = 0;
     for (int row = 0; row < rows; ++row) {
         const int n = slots[row];
-        const int kind = kindOf(Bean_file_ARRAY[n]);
-        int &count = points.count[kind];
-        points.x[kind][count] = n + 1;
-        points.y[kind][count++] = T10CORVAN_file_ARRAY[n] / 10.0;
-        if (row < unchanged)
-            points.kept[kind] = count;
+        const char form = Bean_file_ARRAY[n];
+        const int tenths = T10CORVAN_file_ARRAY[n];
+        add(points, kindOf(form), n + 1, tenths / 10.0, row < unchanged);
+        if (Judge(form, tenths) != Verdict::Inside)
+            add(points, kOutsideKind, n + 1, tenths / 10.0, row < unchanged);
     }
 }
 
@@ -62,7 +71,7 @@ void plotKindsFrom(int first, const Points &points) {
     for (int kind = first; kind < kKindCount; ++kind)
         if (points.count[kind] > 0) {
             PlotPoints(mainPanel, PANEL_CHART, points.x[kind], points.y[kind], points.count[kind],
-                       kKinds[kind].style, kKinds[kind].colour, ShownFormName(kKinds[kind].form));
+                       lookOf(kind).style, lookOf(kind).colour, nameOf(kind));
             plottedKinds[plottedSeries++] = kind;
         }
 }

@@ -1,0 +1,189 @@
+#include "historyexport.h"
+
+#include "replacing.h"
+
+#include "history.h"
+#include "programstate.h"
+#include "recordtext.h"
+
+#include "clockfiles.h"
+#include "panel.h"
+#include "panel_ids.h"
+#include "text.h"
+#include "typedentry.h"
+#include "xlswriter.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const kHeadings[] = {"Date", "Time", "Roasted Degree", "Whole Bean/Ground",
+                                 "Log File", "Download", "Record"};
+constexpr int kColumns = sizeof kHeadings / sizeof kHeadings[0];
+
+void say(const std::string &text) {
+    SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, text.c_str());
+}
+
+std::string dayText(int day) {
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
+    return text;
+}
+
+std::string timeText(int time) {
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100);
+    return text;
+}
+
+std::string valueText(int tenths) {
+    char text[30] = {};
+    FormatValueCell(text, tenths);
+    return text;
+}
+
+// --- The workbook ---------------------------------------------------------------
+
+void addReadingRow(xls::Sheet &sheet, int row, const ArchivedReading &r) {
+    const double day = static_cast<double>(
+        kesto::platform::dateSerial(r.day / 10000, r.day / 100 % 100, r.day % 100));
+    const int seconds = r.time / 10000 * 3600 + r.time / 100 % 100 * 60 + r.time % 100;
+    sheet.cells.push_back(xls::numberCell(row, 0, day, {"yyyy-mm-dd"}));
+    sheet.cells.push_back(xls::numberCell(row, 1, seconds / 86400.0, {"hh:mm:ss"}));
+    sheet.cells.push_back(xls::numberCell(row, 2, r.tenths / 10.0, {"0.0"}));
+    sheet.cells.push_back(xls::textCell(row, 3, FormCellText(r.form)));
+    sheet.cells.push_back(xls::textCell(row, 4, r.logFile));
+    sheet.cells.push_back(xls::numberCell(row, 5, r.download));
+    sheet.cells.push_back(xls::numberCell(row, 6, r.record));
+}
+
+bool writeWorkbook(const std::string &path, const std::vector<ArchivedReading> &readings,
+                   std::string *error) {
+    xls::Sheet sheet;
+    sheet.name = "History";
+    xls::Style heading;
+    heading.bold = true;
+    for (int column = 0; column < kColumns; ++column)
+        sheet.cells.push_back(xls::textCell(0, column, kHeadings[column], heading));
+    int row = 1;
+    for (const ArchivedReading &r : readings)
+        addReadingRow(sheet, row++, r);
+    return xls::writeWorkbook(path, sheet, error);
+}
+
+// --- CSV --------------------------------------------------------------------------
+
+// A field as CSV has it: in quotes, its quotes doubled, when it holds a
+// comma, a quote or a line break.
+std::string csvField(const std::string &text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string csvText(const std::vector<ArchivedReading> &readings) {
+    std::string text;
+    for (int column = 0; column < kColumns; ++column)
+        text += std::string(column > 0 ? "," : "") + kHeadings[column];
+    text += "\r\n";
+    for (const ArchivedReading &r : readings)
+        text += dayText(r.day) + "," + timeText(r.time) + "," + valueText(r.tenths) + "," +
+                FormCellText(r.form) + "," + csvField(r.logFile) + "," +
+                std::to_string(r.download) + "," + std::to_string(r.record) + "\r\n";
+    return text;
+}
+
+// Writes beside the target first, then puts the new file in its place, so
+// a failed write leaves any file of that name as it was.
+bool writeCsv(const std::string &path, const std::vector<ArchivedReading> &readings,
+              std::string *error) {
+    const std::string text = csvText(readings);
+    const std::string partial = path + ".part";
+    FILE *file = OpenFile(partial.c_str(), "wb");
+    if (file == nullptr) {
+        *error = GetLastErrorText();
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed || std::rename(partial.c_str(), path.c_str()) != 0) {
+        *error = std::strerror(errno);
+        std::remove(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+// --- The exports ----------------------------------------------------------------
+
+using Writer = bool (*)(const std::string &, const std::vector<ArchivedReading> &,
+                        std::string *);
+
+void exportRange(const char *extension, Writer write, bool sheetRows) {
+    const std::string range =
+        Fill(Tr("KestoHistory", "%1 to %2"), dayText(History_from), dayText(History_to));
+    std::vector<ArchivedReading> readings;
+    if (ArchivedReadings(History_from, History_to, readings) < 0) {
+        say(Archive_problem);
+        return;
+    }
+    if (readings.empty()) {
+        say(Fill(Tr("KestoHistory", "Nothing was saved: the archive holds no readings of %1."),
+                 range));
+        return;
+    }
+    if (sheetRows && static_cast<int>(readings.size()) > kMaxHistoryRows) {
+        say(Fill(Tr("KestoHistory", "Nothing was saved: %1 holds %2 readings, and a workbook "
+                                    "sheet takes at most %3. Choose a shorter range, or save it "
+                                    "as CSV."),
+                 range, static_cast<int>(readings.size()), kMaxHistoryRows));
+        return;
+    }
+    const std::string path = HistoryExportPath(History_from, History_to, extension);
+    const std::string question =
+        Fill(Tr("KestoHistory", "A file named %1 already exists. Replace it?"), path);
+    if (path.empty() || !MayReplace(path.c_str(), Tr("KestoHistory", "Replace file?"),
+                                    question.c_str())) {
+        say(Tr("KestoHistory", "Nothing was saved."));
+        return;
+    }
+    std::string error;
+    if (!write(path, readings, &error)) {
+        say(Fill(Tr("KestoHistory", "Nothing was saved: %1 could not be written (%2)."), path,
+                 error));
+        return;
+    }
+    say(Fill(Tr("KestoHistory", "The %1 readings of %2 were saved as %3."),
+             static_cast<int>(readings.size()), range, path));
+}
+
+} // namespace
+
+std::string HistoryExportPath(int fromDay, int toDay, const char *extension) {
+    const std::string name =
+        "history " + dayText(fromDay) + " to " + dayText(toDay) + extension;
+    char path[kPathSize] = {};
+    if (GetFullPath(name.c_str(), path) < 0)
+        return {};
+    return path;
+}
+
+int Export_History(int, int, int event, void *, int, int) {
+    if (event == EVENT_COMMIT)
+        exportRange(".xls", writeWorkbook, true);
+    return 0;
+}
+
+int Export_History_CSV(int, int, int event, void *, int, int) {
+    if (event == EVENT_COMMIT)
+        exportRange(".csv", writeCsv, false);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "judgement.h"
+
+#include "panel.h"
+#include "text.h"
+
+namespace {
+
+FormJudgement judgements[2];
+const FormJudgement kNothing;
+
+int slotOf(char form) {
+    return form == 'W' ? 0 : form == 'G' ? 1 : -1;
+}
+
+Verdict againstBand(const FormTarget &band, int tenths) {
+    if (tenths < band.targetTenths - band.toleranceTenths)
+        return Verdict::Below;
+    if (tenths > band.targetTenths + band.toleranceTenths)
+        return Verdict::Above;
+    return Verdict::Inside;
+}
+
+Verdict againstLimits(const ControlLimits &limits, int tenths) {
+    if (tenths < limits.lowerTenths)
+        return Verdict::Below;
+    if (tenths > limits.upperTenths)
+        return Verdict::Above;
+    return Verdict::Inside;
+}
+
+} // namespace
+
+const FormJudgement &JudgementOf(char form) {
+    const int slot = slotOf(form);
+    return slot < 0 ? kNothing : judgements[slot];
+}
+
+int LoadJudgement(int fromDay, int toDay) {
+    for (FormJudgement &judgement : judgements)
+        judgement = FormJudgement();
+    for (const char form : {'W', 'G'}) {
+        FormJudgement &judgement = judgements[slotOf(form)];
+        const int banded = GetFormTarget(form, &judgement.band);
+        if (banded < 0)
+            return banded;
+        judgement.hasBand = banded == 1;
+        const int limited = ArchivedControlLimits(form, fromDay, toDay, &judgement.limits);
+        if (limited < 0)
+            return limited;
+        judgement.hasLimits = limited == 1;
+    }
+    return 0;
+}
+
+Verdict Judge(char form, int tenths) {
+    const FormJudgement &judgement = JudgementOf(form);
+    const Verdict byBand =
+        judgement.hasBand ? againstBand(judgement.band, tenths) : Verdict::Inside;
+    if (byBand != Verdict::Inside || !judgement.hasLimits)
+        return byBand;
+    return againstLimits(judgement.limits, tenths);
+}
+
+const char *VerdictText(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Above:
+        return Tr("KestoView", "above");
+    case Verdict::Below:
+        return Tr("KestoView", "below");
+    default:
+        return "";
+    }
+}
+
+FormLook OutsidePointLook() {
+    return {VAL_CROSS, 0xc62828};
+}
+
+const char *OutsideSeriesName() {
+    return Tr("KestoView", "Outside target or limits");
+}
