@@ -249,6 +249,61 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     </message>
 </context>
 <context>
+    <name>KestoHistory</name>
+    <message>
+        <source>&quot;%1 ± %2&quot; is no target: type a roast colour and a tolerance such as 55.0 and 3.0, or leave both empty.</source>
+        <translation>&quot;%1 ± %2&quot; no es un objetivo: escriba un color de tueste y una tolerancia, como 55.0 y 3.0, o deje ambos vacíos.</translation>
+    </message>
+    <message>
+        <source>The first day comes after the last: choose the range again.</source>
+        <translation>El primer día es posterior al último: elija de nuevo el intervalo.</translation>
+    </message>
+    <message>
+        <source>The reference range ends before it begins: choose its days again.</source>
+        <translation>El intervalo de referencia termina antes de empezar: elija de nuevo sus días.</translation>
+    </message>
+    <message>
+        <source>The archive was rebuilt from %1 log files: %2 readings added, %3 already held.</source>
+        <translation>El archivo histórico se reconstruyó a partir de %1 archivos de registro: %2 lecturas añadidas, %3 ya guardadas.</translation>
+    </message>
+    <message>
+        <source>%1 log files could not be read: %2</source>
+        <translation>No se pudieron leer %1 archivos de registro: %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the archive holds no readings of %1.</source>
+        <translation>No se guardó nada: el archivo histórico no tiene lecturas de %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 holds %2 readings, and a workbook sheet takes at most %3. Choose a shorter range, or save it as CSV.</source>
+        <translation>No se guardó nada: %1 tiene %2 lecturas y una hoja de libro admite como máximo %3. Elija un intervalo más corto o guárdelo como CSV.</translation>
+    </message>
+    <message>
+        <source>A file named %1 already exists. Replace it?</source>
+        <translation>Ya existe un archivo llamado %1. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Replace file?</source>
+        <translation>¿Reemplazar el archivo?</translation>
+    </message>
+    <message>
+        <source>Nothing was saved.</source>
+        <translation>No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 could not be written (%2).</source>
+        <translation>No se guardó nada: no se pudo escribir %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The %1 readings of %2 were saved as %3.</source>
+        <translation>Las %1 lecturas de %2 se guardaron como %3.</translation>
+    </message>
+</context>
+<context>
     <name>KestoLog</name>
     <message>
         <source>; the part already written could not be taken back</source>
@@ -498,10 +553,6 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <translation>Registros</translation>
     </message>
     <message>
-        <source>The records read: number, date, time, roast colour and form</source>
-        <translation>Los registros leídos: número, fecha, hora, color de tueste y forma</translation>
-    </message>
-    <message>
         <source>The records read, as the cupping sheet lists them</source>
         <translation>Los registros leídos, tal como los lista la hoja de cata</translation>
     </message>
@@ -520,6 +571,210 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     <message>
         <source>Colour</source>
         <translation>Color</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Measureme&amp;nt</source>
+        <translation>Medició&amp;n</translation>
+    </message>
+    <message>
+        <source>Records outside</source>
+        <translation>Registros fuera</translation>
+    </message>
+    <message>
+        <source>The records read: number, date, time, roast colour, form, and whether the colour lies outside the form&apos;s target or control limits</source>
+        <translation>Los registros leídos: número, fecha, hora, color de tueste, forma y si el color queda fuera del objetivo o de los límites de control de su forma</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Fuera</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>History from</source>
+        <translation>Historial desde</translation>
+    </message>
+    <message>
+        <source>The first day of the readings shown</source>
+        <translation>El primer día de las lecturas mostradas</translation>
+    </message>
+    <message>
+        <source>&amp;To:</source>
+        <translation>H&amp;asta:</translation>
+    </message>
+    <message>
+        <source>History to</source>
+        <translation>Historial hasta</translation>
+    </message>
+    <message>
+        <source>The last day of the readings shown</source>
+        <translation>El último día de las lecturas mostradas</translation>
+    </message>
+    <message>
+        <source>Targets and control limits</source>
+        <translation>Objetivos y límites de control</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>± Tolerance</source>
+        <translation>± Tolerancia</translation>
+    </message>
+    <message>
+        <source>Whole &amp;Bean:</source>
+        <translation>&amp;Grano entero:</translation>
+    </message>
+    <message>
+        <source>Whole bean target</source>
+        <translation>Objetivo del grano entero</translation>
+    </message>
+    <message>
+        <source>The roast colour aimed at for whole beans; empty for none</source>
+        <translation>El color de tueste buscado para el grano entero; vacío si no hay ninguno</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Whole bean tolerance</source>
+        <translation>Tolerancia del grano entero</translation>
+    </message>
+    <message>
+        <source>How far a whole-bean reading may lie from the target</source>
+        <translation>Cuánto puede alejarse del objetivo una lectura de grano entero</translation>
+    </message>
+    <message>
+        <source>&amp;Ground:</source>
+        <translation>&amp;Molido:</translation>
+    </message>
+    <message>
+        <source>Ground target</source>
+        <translation>Objetivo del molido</translation>
+    </message>
+    <message>
+        <source>The roast colour aimed at for ground coffee; empty for none</source>
+        <translation>El color de tueste buscado para el café molido; vacío si no hay ninguno</translation>
+    </message>
+    <message>
+        <source>Ground tolerance</source>
+        <translation>Tolerancia del molido</translation>
+    </message>
+    <message>
+        <source>How far a ground reading may lie from the target</source>
+        <translation>Cuánto puede alejarse del objetivo una lectura de molido</translation>
+    </message>
+    <message>
+        <source>&amp;Limits from:</source>
+        <translation>&amp;Límites desde:</translation>
+    </message>
+    <message>
+        <source>Control limits from</source>
+        <translation>Límites de control desde</translation>
+    </message>
+    <message>
+        <source>The first day of the reference range; its mean ± 3 SD are the control limits</source>
+        <translation>El primer día del intervalo de referencia; su media ± 3 DE son los límites de control</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>has&amp;ta:</translation>
+    </message>
+    <message>
+        <source>Control limits to</source>
+        <translation>Límites de control hasta</translation>
+    </message>
+    <message>
+        <source>The last day of the reference range</source>
+        <translation>El último día del intervalo de referencia</translation>
+    </message>
+    <message>
+        <source>History statistics</source>
+        <translation>Estadísticas del historial</translation>
+    </message>
+    <message>
+        <source>Count, mean, standard deviation, minimum, maximum and readings outside the target per form over the range</source>
+        <translation>Número, media, desviación estándar, mínimo, máximo y lecturas fuera del objetivo por forma en el intervalo</translation>
+    </message>
+    <message>
+        <source>Roast colour of the readings in the range; SD is the sample standard deviation (n − 1)</source>
+        <translation>Color de tueste de las lecturas del intervalo; DE es la desviación estándar muestral (n − 1)</translation>
+    </message>
+    <message>
+        <source>History status</source>
+        <translation>Estado del historial</translation>
+    </message>
+    <message>
+        <source>&amp;Rebuild archive from logs</source>
+        <translation>&amp;Reconstruir el historial desde los registros</translation>
+    </message>
+    <message>
+        <source>Readings over time</source>
+        <translation>Lecturas a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>Roast colour history chart</source>
+        <translation>Gráfico del historial del color de tueste</translation>
+    </message>
+    <message>
+        <source>Each reading of the range by its day, the daily means as lines, the target band and the control limits</source>
+        <translation>Cada lectura del intervalo según su día, las medias diarias como líneas, la banda del objetivo y los límites de control</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>No readings in this range</source>
+        <translation>No hay lecturas en este intervalo</translation>
+    </message>
+    <message>
+        <source>readings</source>
+        <translation>lecturas</translation>
+    </message>
+    <message>
+        <source>The readings of the range: date, time, roast colour, form and the log file they came from</source>
+        <translation>Las lecturas del intervalo: fecha, hora, color de tueste, forma y el archivo de registro del que proceden</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>Archivo de registro</translation>
+    </message>
+    <message>
+        <source>&amp;Export range as workbook</source>
+        <translation>&amp;Exportar intervalo como libro</translation>
+    </message>
+    <message>
+        <source>Save the readings of the range in the data folder as a workbook (.xls), one row per reading</source>
+        <translation>Guarda las lecturas del intervalo en la carpeta de datos como libro (.xls), una fila por lectura</translation>
+    </message>
+    <message>
+        <source>Export range as &amp;CSV</source>
+        <translation>Exportar intervalo como &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Save the readings of the range in the data folder as a CSV file</source>
+        <translation>Guarda las lecturas del intervalo en la carpeta de datos como archivo CSV</translation>
+    </message>
+    <message>
+        <source>Read every log file of the data folder into the archive: what it lacks is added. A damaged archive is set aside, renamed, when it is found.</source>
+        <translation>Lee en el archivo histórico todos los archivos de registro de la carpeta de datos: se añade lo que le falte. Un archivo histórico dañado se aparta, con otro nombre, en cuanto se detecta.</translation>
     </message>
 </context>
 <context>
@@ -592,6 +847,42 @@ Quit anyway and lose these bytes? To keep them, answer No, free some disk space 
     <message>
         <source>All</source>
         <translation>Todos</translation>
+    </message>
+    <message>
+        <source>%1, daily mean</source>
+        <translation>%1, media diaria</translation>
+    </message>
+    <message>
+        <source>%1, target</source>
+        <translation>%1, objetivo</translation>
+    </message>
+    <message>
+        <source>%1, control limits</source>
+        <translation>%1, límites de control</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: control limits %2 to %3 (mean ± 3 SD of %4 readings)</source>
+        <translation>%1: límites de control de %2 a %3 (media ± 3 DE de %4 lecturas)</translation>
+    </message>
+    <message>
+        <source>The archive holds no readings of these days.</source>
+        <translation>El archivo histórico no tiene lecturas de estos días.</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>por debajo</translation>
+    </message>
+    <message>
+        <source>Outside target or limits</source>
+        <translation>Fuera del objetivo o de los límites</translation>
     </message>
 </context>
 <context>
