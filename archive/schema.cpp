@@ -21,7 +21,15 @@ const char *const kReadings[] = {"CREATE TABLE readings ("
                                  " PRIMARY KEY (taken_day, taken_time, tenths, form, record_no))",
                                  nullptr};
 
+// Version 2: each form's target value and tolerance, kept with the
+// readings they judge.
+const char *const kFormTargets[] = {"CREATE TABLE form_targets ("
+                                    " form CHAR(1) NOT NULL PRIMARY KEY,"
+                                    " target_tenths INTEGER NOT NULL,"
+                                    " tolerance_tenths INTEGER NOT NULL)",
+                                    nullptr};
+
 } // namespace
 
-const SchemaStep kArchiveSchema[] = {{kReadings}};
+const SchemaStep kArchiveSchema[] = {{kReadings}, {kFormTargets}};
 const int kArchiveSchemaVersion = static_cast<int>(std::size(kArchiveSchema));
