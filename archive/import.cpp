@@ -11,6 +11,7 @@
 #include "database.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -24,109 +25,93 @@ struct DownloadBytes {
     int number; // in the log file, from 1
 };
 
-// Readings go in several to a statement: each statement costs a round trip
-// to a server and a pass through the driver, whatever its size. 50 rows of 8
-// values stay far below both databases' limits on values per statement.
-constexpr int kRowsPerInsert = 50;
-constexpr int kValuesPerRow = 8;
+// One statement per download. Its readings are written into the statement
+// as rows of whole numbers and a form letter, all made here from what the
+// reader scanned, so nothing from outside lands in the SQL text; the log
+// file's name, which comes from outside, is bound with the download's
+// number and start, once. Bound one value at a time, the readings cost Qt
+// SQL's binding (which names every position it binds) more than the
+// database's inserting: a year of logs took 4.7 s so, and takes 3.2 s this
+// way (bench/archive_bench.cpp).
+//
+//   INSERT INTO readings (...) SELECT column1, ..., ?, ?, ?
+//   FROM (VALUES (20261206, 90503, 653, 'W', 1), (...), ...) AS v WHERE 1 = 1
+//   ON CONFLICT DO NOTHING
+//
+// (VALUES names its columns column1 to column5 in both databases; SQLite
+// needs a WHERE to read ON CONFLICT as the insert's and not a join's.)
+constexpr char kInsertHead[] =
+    "INSERT INTO readings (taken_day, taken_time, tenths, form, record_no, log_file, download_no,"
+    " download_start) SELECT column1, column2, column3, column4, column5, ?, CAST(? AS INTEGER),"
+    " CAST(? AS BIGINT) FROM (VALUES ";
+constexpr char kInsertTail[] = ") AS v WHERE 1 = 1 ON CONFLICT DO NOTHING";
 
-std::string insertSql(int rows) {
-    std::string sql = "INSERT INTO readings (taken_day, taken_time, tenths, form, record_no,"
-                      " log_file, download_no, download_start) VALUES ";
-    for (int row = 0; row < rows; ++row)
-        sql += row == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?)";
-    return sql + " ON CONFLICT DO NOTHING";
+// A form the reader did not read is shown as none given, and kept so.
+char formLetter(char form) {
+    return form == 'W' || form == 'G' ? form : 'N';
 }
 
-// The prepared inserts of one import and what they have done.
+void appendNumber(std::string &sql, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    sql.append(digits, end);
+}
+
+// The insert of the found slots of `scan`; false when none was found.
+bool insertSql(const DownloadScan &scan, std::string &sql) {
+    sql = kInsertHead;
+    bool any = false;
+    for (int slot = 0; slot < kMaxRecords; ++slot) {
+        if (!scan.found[slot])
+            continue;
+        sql += any ? ", (" : "(";
+        appendNumber(sql, scan.year[slot] * 10000LL + scan.month[slot] * 100 + scan.day[slot]);
+        sql += ", ";
+        appendNumber(sql, scan.hour[slot] * 10000LL + scan.minute[slot] * 100 + scan.second[slot]);
+        sql += ", ";
+        appendNumber(sql, scan.tenths[slot]);
+        sql += ", '";
+        sql += formLetter(scan.form[slot]);
+        sql += "', ";
+        appendNumber(sql, slot + 1);
+        sql += ")";
+        any = true;
+    }
+    sql += kInsertTail;
+    return any;
+}
+
+// What one import has done.
 struct Insert {
-    int many = 0; // kRowsPerInsert rows
-    int one = 0;  // one row
     int added = 0;
     int readings = 0;
 };
 
-int prepareInsert(Insert &insert) {
-    insert.many = PrepareStatement(Archive_db, insertSql(kRowsPerInsert).c_str());
-    if (insert.many < 0)
-        return insert.many;
-    insert.one = PrepareStatement(Archive_db, insertSql(1).c_str());
-    return insert.one < 0 ? insert.one : 0;
-}
-
-void freeInsert(const Insert &insert) {
-    if (insert.many > 0)
-        FreeStatement(insert.many);
-    if (insert.one > 0)
-        FreeStatement(insert.one);
-}
-
-// A form the reader did not read is shown as none given, and kept so.
-const char *formText(char form) {
-    return form == 'W' ? "W" : form == 'G' ? "G" : "N";
-}
-
-int bindReading(int statement, int row, const DownloadScan &scan, int slot,
-                const std::string &logFile, const DownloadBytes &download) {
-    const int first = row * kValuesPerRow;
-    const long long values[] = {
-        scan.year[slot] * 10000LL + scan.month[slot] * 100 + scan.day[slot],
-        scan.hour[slot] * 10000LL + scan.minute[slot] * 100 + scan.second[slot], scan.tenths[slot]};
-    int status = 0;
-    for (int n = 0; n < 3 && status == 0; ++n)
-        status = BindInt(statement, first + n, values[n]);
-    if (status == 0)
-        status = BindText(statement, first + 3, formText(scan.form[slot]));
-    if (status == 0)
-        status = BindInt(statement, first + 4, slot + 1);
-    if (status == 0)
-        status = BindText(statement, first + 5, logFile.c_str());
-    if (status == 0)
-        status = BindInt(statement, first + 6, download.number);
-    if (status == 0)
-        status = BindInt(statement, first + 7, download.start);
-    return status;
-}
-
-// Runs `statement` with the readings of `slots` bound, and counts them.
-int insertSlots(Insert &insert, int statement, const int *slots, int count,
-                const DownloadScan &scan, const std::string &logFile,
-                const DownloadBytes &download) {
-    for (int row = 0; row < count; ++row)
-        if (const int status = bindReading(statement, row, scan, slots[row], logFile, download);
-            status < 0)
-            return status;
-    const int added = RunStatement(statement);
-    if (added < 0)
-        return added;
-    insert.added += added;
-    insert.readings += count;
-    return 0;
-}
-
 int insertDownload(Insert &insert, const DownloadBytes &download, const std::string &logFile) {
     DownloadScan scan;
     ScanDownload(download.bytes, download.size, scan);
-    int slots[kMaxRecords];
-    int count = 0;
-    for (int slot = 0; slot < kMaxRecords; ++slot)
-        if (scan.found[slot])
-            slots[count++] = slot;
-    int done = 0;
-    int status = 0;
-    for (; status == 0 && count - done >= kRowsPerInsert; done += kRowsPerInsert)
-        status =
-            insertSlots(insert, insert.many, slots + done, kRowsPerInsert, scan, logFile, download);
-    for (; status == 0 && done < count; ++done)
-        status = insertSlots(insert, insert.one, slots + done, 1, scan, logFile, download);
-    return status;
+    std::string sql;
+    if (!insertSql(scan, sql))
+        return 0;
+    const int statement = PrepareStatement(Archive_db, sql.c_str());
+    int status = statement < 0 ? statement : BindText(statement, 0, logFile.c_str());
+    if (status == 0)
+        status = BindInt(statement, 1, download.number);
+    if (status == 0)
+        status = BindInt(statement, 2, download.start);
+    const int added = status < 0 ? status : RunStatement(statement);
+    if (statement > 0)
+        FreeStatement(statement);
+    if (added < 0)
+        return added;
+    insert.added += added;
+    insert.readings += static_cast<int>(std::count(scan.found, scan.found + kMaxRecords, true));
+    return 0;
 }
 
 int insertAll(Insert &insert, const std::vector<DownloadBytes> &downloads,
               const std::string &logFile) {
-    int status = prepareInsert(insert);
-    if (status == 0)
-        status = BeginTransaction(Archive_db);
+    int status = BeginTransaction(Archive_db);
     for (std::size_t n = 0; status == 0 && n < downloads.size(); ++n)
         status = insertDownload(insert, downloads[n], logFile);
     if (status == 0)
@@ -152,7 +137,6 @@ int importDownloads(const std::string &logFile, const std::vector<DownloadBytes>
         return status;
     Insert insert;
     const int status = insertAll(insert, downloads, logFile);
-    freeInsert(insert);
     if (status < 0) {
         const std::string reason = GetLastErrorText();
         RollbackTransaction(Archive_db);
