@@ -1,6 +1,6 @@
 // The measurement archive over a year of log files: 365 files, each of 9
 // downloads of 200 records as the simulated analyser sends them (657 000
-// readings, 43 MB of logs), imported into an SQLite archive as kesto-archive
+// readings, 40 MB of logs), imported into an SQLite archive as kesto-archive
 // imports them, one file and one transaction at a time. Target: a year in
 // under 5 s. Then the same year again (every reading held), opening the
 // year's archive (with its check), and one download added to it, which is
@@ -99,6 +99,10 @@ void BM_ImportAYearOfLogs(benchmark::State &state) {
     if (total.added != kDays * kDownloadsPerDay * kRecords)
         state.SkipWithError(("a year did not add every reading: " + Archive_problem).c_str());
     state.counters["readings"] = total.added;
+    double logBytes = 0;
+    for (const std::string &name : names)
+        logBytes += static_cast<double>(fs::file_size(name));
+    state.counters["logs_MB"] = logBytes / (1024.0 * 1024.0);
     state.counters["archive_MB"] =
         static_cast<double>(fs::file_size(kArchiveFileName)) / (1024.0 * 1024.0);
 }
