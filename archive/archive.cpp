@@ -74,6 +74,7 @@ int OpenArchive() {
 }
 
 int OpenArchiveFor(const std::string &consequence) {
+    Archive_problem.clear();
     std::string connection;
     if (const int status = connectionSetting(connection); status < 0) {
         Archive_problem = std::string("The archive's setting cannot be read: ") +
@@ -96,7 +97,6 @@ int OpenArchiveFor(const std::string &consequence) {
         return ArchiveFailed(status, reason, consequence);
     }
     Archive_db = db;
-    Archive_problem.clear();
     return 0;
 }
 

@@ -23,7 +23,8 @@
 //
 // Every call opens the archive when it is not open. A failing call returns
 // a negative code of status.h and leaves, in Archive_problem, a message for
-// the operator that says what happened to the readings.
+// the operator that says what happened to the readings; a call that
+// succeeds leaves it empty.
 #pragma once
 
 #include <string>

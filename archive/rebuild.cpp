@@ -52,14 +52,16 @@ int RebuildArchive(std::vector<LogFileImport> &files) {
         return status;
     }
     int result = 0;
+    std::string problem;
     for (const LogName &log : logs) {
         LogFileImport file{log.name, 0, {0, 0}, ""};
         file.status = ImportLogFile(log.name.c_str(), &file.added);
         if (file.status < 0) {
-            file.problem = Archive_problem;
+            file.problem = problem = Archive_problem;
             result = file.status;
         }
         files.push_back(file);
     }
+    Archive_problem = problem;
     return result;
 }

@@ -137,7 +137,8 @@ int prepareSqlite(int db, const Connection &entry) {
 }
 
 int preparePostgres(int db, int lockWaitMs) {
-    const std::string wait = "SET lock_timeout = " + std::to_string(lockWaitMs);
+    // PostgreSQL reads a lock_timeout of 0 as no limit; SQLite's 0 is no wait.
+    const std::string wait = "SET lock_timeout = " + std::to_string(std::max(1, lockWaitMs));
     int status = ExecuteSql(db, wait.c_str());
     // Its notices ("relation exists, skipping") would go to standard error.
     if (status >= 0)
@@ -222,8 +223,8 @@ int OpenDatabase(int kind, const char *where, int lockWaitMs) {
         }
         configure(db, kind, where, lockWaitMs);
         if (!db.open()) {
-            // Whatever the driver's words, a database that did not open is
-            // one that cannot be opened, locked or damaged as it may be.
+            // A database that did not open cannot be opened, unless the
+            // driver's words say it is locked or damaged.
             const int code = failOn(entry, db.lastError(), "opening");
             const std::string reason = GetLastErrorText();
             db = QSqlDatabase();
@@ -262,12 +263,22 @@ int CloseDatabase(int db) {
     return 0;
 }
 
-int ExecuteSql(int db, const char *sql) {
+namespace {
+
+// The open database `db` to run `sql` on, or null with the code in `status`.
+const Connection *forSql(int db, const char *sql, int &status) {
     const Connection *entry = find(db);
+    status = entry == nullptr ? KESTO_ERR_BAD_HANDLE : sql == nullptr ? failWith(KESTO_ERR_ARG) : 0;
+    return status == 0 ? entry : nullptr;
+}
+
+} // namespace
+
+int ExecuteSql(int db, const char *sql) {
+    int status = 0;
+    const Connection *entry = forSql(db, sql, status);
     if (entry == nullptr)
-        return KESTO_ERR_BAD_HANDLE;
-    if (sql == nullptr)
-        return failWith(KESTO_ERR_ARG);
+        return status;
     QSqlQuery query(connection(*entry));
     if (!query.exec(QString::fromUtf8(sql)))
         return failOn(*entry, query.lastError(), "a statement");
@@ -275,11 +286,10 @@ int ExecuteSql(int db, const char *sql) {
 }
 
 int PrepareStatement(int db, const char *sql) {
-    const Connection *entry = find(db);
+    int status = 0;
+    const Connection *entry = forSql(db, sql, status);
     if (entry == nullptr)
-        return KESTO_ERR_BAD_HANDLE;
-    if (sql == nullptr)
-        return failWith(KESTO_ERR_ARG);
+        return status;
     auto query = std::make_unique<QSqlQuery>(connection(*entry));
     query->setForwardOnly(true);
     if (!query->prepare(QString::fromUtf8(sql)))

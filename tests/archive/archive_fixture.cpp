@@ -9,6 +9,7 @@
 #include "clockfiles.h"
 #include "database.h"
 #include "settings.h"
+#include "testing.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +37,7 @@ void ArchiveTest::SetUp() {
 
 void ArchiveTest::TearDown() {
     CloseArchive();
+    ClearClockForTesting();
     unsetenv("XDG_CONFIG_HOME");
     if (!previous_.empty()) {
         EXPECT_EQ(chdir(previous_.c_str()), 0);
@@ -61,6 +63,17 @@ long long ArchiveTest::readingCount() const {
 
 std::string BackendName(const testing::TestParamInfo<Backend> &info) {
     return info.param == Backend::kSqlite ? "SQLite" : "PostgreSQL";
+}
+
+testing::AssertionResult ProblemSays(const std::string &part) {
+    if (Archive_problem.find(part) != std::string::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "the message \"" << Archive_problem << "\" does not say \"" << part << "\"";
+}
+
+std::string NotAdded(const std::string &what) {
+    return "The readings of " + what + " were not added; they stay in the log file.";
 }
 
 std::string DownloadOf(int records, const std::string &date, int hour) {

@@ -13,7 +13,8 @@ enum class Backend { kSqlite, kPostgres };
 // Each test starts with the program state reset and the archive closed, in a
 // data folder of its own (the current folder) with a configuration folder
 // of its own; on PostgreSQL the setting names a fresh database of the
-// shared test server. The archive is closed again at the end.
+// shared test server. The archive is closed again at the end, and a clock
+// a test set goes back to the system's.
 class ArchiveTest : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override;
@@ -34,6 +35,13 @@ private:
 };
 
 std::string BackendName(const testing::TestParamInfo<Backend> &info);
+
+// Whether the operator's message, Archive_problem, says `part`:
+//   EXPECT_TRUE(ProblemSays("locked by another program"));
+testing::AssertionResult ProblemSays(const std::string &part);
+
+// The sentence that ends the message of an import that failed.
+std::string NotAdded(const std::string &what);
 
 #define KESTO_ARCHIVE_BACKENDS(suite)                                                              \
     INSTANTIATE_TEST_SUITE_P(Backends, suite,                                                      \

@@ -28,17 +28,7 @@ namespace fs = std::filesystem;
 constexpr char kClosingLine[] = "  17:42:10  12-06-2026\n";
 
 // Only a file can be damaged and set aside; a server's damage is its keeper's.
-class DamagedArchive : public ArchiveTest {
-protected:
-    void SetUp() override {
-        ArchiveTest::SetUp();
-        SetClockForTesting(2026, 12, 6, 9, 5, 3);
-    }
-    void TearDown() override {
-        ClearClockForTesting();
-        ArchiveTest::TearDown();
-    }
-};
+using DamagedArchive = ArchiveTest;
 INSTANTIATE_TEST_SUITE_P(File, DamagedArchive, testing::Values(Backend::kSqlite), BackendName);
 
 // A valid archive whose second page was then overwritten.
@@ -54,7 +44,8 @@ std::string archiveWithAPageOverwritten() {
     return bytes;
 }
 
-TEST_P(DamagedArchive, IsSetAsideWhole_AndTheArchiveRebuiltFromTheLogFiles) {
+TEST_P(DamagedArchive, IsSetAsideWholeAndTheArchiveRebuiltFromTheLogFiles) {
+    SetClockForTesting(2026, 12, 6, 9, 5, 3);
     WriteWholeFile("12-05-2026.txt", DownloadOf(30, "2026/12/05") + kClosingLine);
     WriteWholeFile("12-06-2026.txt", DownloadOf(50, "2026/12/06") + kClosingLine);
     const struct {
@@ -79,15 +70,9 @@ TEST_P(DamagedArchive, IsSetAsideWhole_AndTheArchiveRebuiltFromTheLogFiles) {
         ArchiveImport result{-1, -1};
         EXPECT_EQ(ImportLogFile("12-06-2026.txt", &result), KESTO_ERR_DAMAGED);
         EXPECT_EQ(result.added, 0);
-        EXPECT_NE(Archive_problem.find(location() + ": damaged ("), std::string::npos)
-            << Archive_problem;
-        EXPECT_NE(Archive_problem.find(" It was set aside as " + aside + c.asideSuffix + ";"),
-                  std::string::npos)
-            << Archive_problem;
-        EXPECT_NE(Archive_problem.find(
-                      "The readings of 12-06-2026.txt were not added; they stay in the log file."),
-                  std::string::npos)
-            << Archive_problem;
+        EXPECT_TRUE(ProblemSays(location() + ": damaged ("));
+        EXPECT_TRUE(ProblemSays(" It was set aside as " + aside + c.asideSuffix + ";"));
+        EXPECT_TRUE(ProblemSays(NotAdded("12-06-2026.txt")));
 
         // Kept as it was, never deleted, with what holds part of it.
         EXPECT_EQ(ReadWholeFile(aside + c.asideSuffix), c.bytes);
@@ -146,7 +131,7 @@ TEST_P(LaterArchive, IsLeftAsItIs) {
     CloseArchive();
 
     EXPECT_EQ(ImportLogFile("12-06-2026.txt", &result), KESTO_ERR_TOO_NEW);
-    EXPECT_NE(Archive_problem.find("has schema version 99"), std::string::npos) << Archive_problem;
+    EXPECT_TRUE(ProblemSays("has schema version 99"));
     EXPECT_EQ(Archive_db, 0);
     if (!onServer()) {
         EXPECT_TRUE(fs::exists(kArchiveFileName));

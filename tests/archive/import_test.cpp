@@ -176,19 +176,15 @@ TEST_P(Importing, ALockedArchiveSaysSoAndTheImportCanBeDoneAgain) {
     EXPECT_GE(waited, std::chrono::milliseconds(kArchiveLockWaitMs - 100));
     EXPECT_LT(waited, std::chrono::milliseconds(kArchiveLockWaitMs + 3000));
     EXPECT_EQ(result.added, 0);
-    EXPECT_NE(Archive_problem.find("Archive " + location() + ": locked by another program"),
-              std::string::npos)
-        << Archive_problem;
-    EXPECT_NE(Archive_problem.find(
-                  "The readings of 12-06-2026.txt were not added; they stay in the log file."),
-              std::string::npos)
-        << Archive_problem;
+    EXPECT_TRUE(ProblemSays("Archive " + location() + ": locked by another program"));
+    EXPECT_TRUE(ProblemSays(NotAdded("12-06-2026.txt")));
     EXPECT_EQ(readingCount(), 30) << "what the archive held is still there, and readable";
 
     ASSERT_GE(ExecuteSql(other, "ROLLBACK"), 0) << GetLastErrorText();
     CloseDatabase(other);
     ASSERT_EQ(ImportLogFile("12-06-2026.txt", &result), 0) << Archive_problem;
     EXPECT_EQ(result.added, 50);
+    EXPECT_EQ(Archive_problem, "") << "a call that succeeds leaves no message behind";
     EXPECT_EQ(readingCount(), 80);
 }
 
@@ -210,8 +206,7 @@ TEST_P(Importing, AnArchiveThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(ImportLogFile("12-06-2026.txt", &result), KESTO_ERR_CANNOT_OPEN);
     EXPECT_EQ(result.added, 0);
     EXPECT_EQ(Archive_problem.rfind("Archive " + where, 0), 0) << Archive_problem;
-    EXPECT_NE(Archive_problem.find("were not added; they stay in the log file."), std::string::npos)
-        << Archive_problem;
+    EXPECT_TRUE(ProblemSays(NotAdded("12-06-2026.txt")));
     EXPECT_EQ(Archive_problem.find("secret"), std::string::npos) << "no password is shown";
     EXPECT_EQ(Archive_db, 0);
     std::vector<std::string> names;
