@@ -1,4 +1,4 @@
-// Setting an SQLite file aside with the companions that hold part of it.
+// Setting an SQLite file aside with the companion files that belong to it.
 #include "database.h"
 
 #include "status_p.h"
@@ -14,7 +14,7 @@ namespace {
 
 // Under write-ahead logging the newest transactions live in the "-wal"
 // file, and "-shm" indexes it. They must move with the database: left
-// behind, they would be taken for part of a new database of the old name.
+// behind, they would be taken to belong to a new database of the old name.
 constexpr const char *kCompanions[] = {"-wal", "-shm"};
 
 bool present(const std::string &name) {
@@ -40,7 +40,7 @@ int SetDatabaseFileAside(const char *file, const char *aside) {
         if (present(taken))
             return failWith(KESTO_ERR_FAIL, from + " was not set aside: " + taken + " exists");
     // The companions first: should the database itself then not move, they
-    // go back, so that nothing is ever parted from its database.
+    // go back, so that no database ever loses them.
     std::error_code error;
     std::string moved[2];
     for (int n = 0; n < 2 && !error; ++n) {

@@ -65,11 +65,11 @@ std::string BackendName(const testing::TestParamInfo<Backend> &info) {
     return info.param == Backend::kSqlite ? "SQLite" : "PostgreSQL";
 }
 
-testing::AssertionResult ProblemSays(const std::string &part) {
-    if (Archive_problem.find(part) != std::string::npos)
+testing::AssertionResult ProblemSays(const std::string &words) {
+    if (Archive_problem.find(words) != std::string::npos)
         return testing::AssertionSuccess();
     return testing::AssertionFailure()
-           << "the message \"" << Archive_problem << "\" does not say \"" << part << "\"";
+           << "the message \"" << Archive_problem << "\" does not say \"" << words << "\"";
 }
 
 std::string NotAdded(const std::string &what) {

@@ -36,9 +36,9 @@ private:
 
 std::string BackendName(const testing::TestParamInfo<Backend> &info);
 
-// Whether the operator's message, Archive_problem, says `part`:
+// Whether the operator's message, Archive_problem, says `words`:
 //   EXPECT_TRUE(ProblemSays("locked by another program"));
-testing::AssertionResult ProblemSays(const std::string &part);
+testing::AssertionResult ProblemSays(const std::string &words);
 
 // The sentence that ends the message of an import that failed.
 std::string NotAdded(const std::string &what);

@@ -74,7 +74,7 @@ TEST_P(DamagedArchive, IsSetAsideWholeAndTheArchiveRebuiltFromTheLogFiles) {
         EXPECT_TRUE(ProblemSays(" It was set aside as " + aside + c.asideSuffix + ";"));
         EXPECT_TRUE(ProblemSays(NotAdded("12-06-2026.txt")));
 
-        // Kept as it was, never deleted, with what holds part of it.
+        // Kept as it was, never deleted, with the files that belong to it.
         EXPECT_EQ(ReadWholeFile(aside + c.asideSuffix), c.bytes);
         EXPECT_FALSE(fs::exists(kArchiveFileName));
         for (const std::string companion : {"-wal", "-shm"}) {
