@@ -13,9 +13,9 @@
 #include "receive.h"
 #include "send.h"
 
-#include "format.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "text.h"
 
 namespace {
 
@@ -31,14 +31,12 @@ void offerWhatWasRead() {
         return;
     }
     ShowPanelState(PanelEvent::NoRecordsRead);
-    char text[kPathSize + 80] = {};
     const int downloads = static_cast<int>(Read_file_downloads.size());
-    if (downloads > 1)
-        Fmt(text, "No records in download %d of %d of %s", Read_download, downloads,
-            Read_file_path);
-    else
-        Fmt(text, "No records in %s", Read_file_path);
-    SetCtrlVal(mainPanel, PANEL_MESSAGE, text);
+    const std::string text = downloads > 1
+                                 ? Fill(Tr("KestoReader", "No records in download %1 of %2 of %3"),
+                                        Read_download, downloads, Read_file_path)
+                                 : Fill(Tr("KestoReader", "No records in %1"), Read_file_path);
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, text.c_str());
 }
 
 // Runs `callback`, then shows the series if it read a file: the reader and

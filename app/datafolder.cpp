@@ -9,6 +9,7 @@
 #include "panel.h"
 #include "panel_ids.h"
 #include "settings.h"
+#include "text.h"
 
 #include <string>
 
@@ -40,8 +41,9 @@ void enterRememberedFolder() {
         return;
     if (MakeFolder(folder.c_str()) == 0 && SetDataFolder(folder.c_str()) == 0)
         return;
-    startNote = "The data folder " + folder + " cannot be used (" + GetLastErrorText() +
-                "); log files and workbooks go to " + dataFolder() + " in this run.";
+    startNote = Fill(Tr("KestoDataFolder", "The data folder %1 cannot be used (%2); log files and "
+                                           "workbooks go to %3 in this run."),
+                     folder, GetLastErrorText(), dataFolder());
 }
 
 // Log files are named and appended to by what the data folder holds, so a
@@ -52,10 +54,11 @@ bool lockAtStart() {
     char holder[300] = {};
     if (LockDataFolder(".", holder, sizeof holder) != KESTO_ERR_IN_USE)
         return true;
-    const std::string message = "Another Kesto program (" + std::string(holder) +
-                                ") is already using the folder " + dataFolder() +
-                                ". Close it first, or start this one in another folder.";
-    ShowBlockingOperatorMessage("Kesto data folder in use", message.c_str());
+    const std::string message = Fill(
+        Tr("KestoDataFolder", "Another Kesto program (%1) is already using the folder %2. Close it "
+                              "first, or start this one in another folder."),
+        holder, dataFolder());
+    ShowBlockingOperatorMessage(Tr("KestoDataFolder", "Kesto data folder in use"), message.c_str());
     return false;
 }
 
@@ -63,17 +66,21 @@ void say(const std::string &message) {
     SetCtrlVal(mainPanel, PANEL_MESSAGE, message.c_str());
 }
 
+void sayNotChanged(const std::string &why) {
+    say(Fill(Tr("KestoDataFolder", "The data folder was not changed: %1"), why));
+}
+
 // A folder change while bytes arrive or wait would split what the operator
 // sees as one measurement over two folders.
 bool mayLeaveFolder() {
     if (DownloadInProgress()) {
-        say("The data folder was not changed: a download is arriving. Choose it again once "
-            "all its records are in.");
+        sayNotChanged(Tr("KestoDataFolder",
+                         "a download is arriving. Choose it again once all its records are in."));
         return false;
     }
     if (!WriteWaitingLogBytes()) {
-        say(std::string("The data folder was not changed: received data still waits to be "
-                        "written. ") +
+        sayNotChanged(
+            std::string(Tr("KestoDataFolder", "received data still waits to be written.")) + " " +
             LogFileProblem());
         return false;
     }
@@ -84,18 +91,18 @@ bool mayLeaveFolder() {
 // passes with the program's log files unguarded.
 bool takeFolder(const std::string &folder) {
     if (MakeFolder(folder.c_str()) < 0) {
-        say("The data folder was not changed: " + folder + " cannot be made (" +
-            GetLastErrorText() + ").");
+        sayNotChanged(
+            Fill(Tr("KestoDataFolder", "%1 cannot be made (%2)."), folder, GetLastErrorText()));
         return false;
     }
     char holder[300] = {};
     const int locked = LockDataFolder(folder.c_str(), holder, sizeof holder);
     if (locked == KESTO_ERR_IN_USE)
-        say("The data folder was not changed: another Kesto program (" + std::string(holder) +
-            ") is using " + folder + ".");
+        sayNotChanged(
+            Fill(Tr("KestoDataFolder", "another Kesto program (%1) is using %2."), holder, folder));
     else if (locked < 0)
-        say("The data folder was not changed: " + folder + " cannot be written (" +
-            GetLastErrorText() + ").");
+        sayNotChanged(
+            Fill(Tr("KestoDataFolder", "%1 cannot be written (%2)."), folder, GetLastErrorText()));
     return locked == 0;
 }
 
@@ -104,15 +111,16 @@ void moveTo(const std::string &folder, const std::string &old) {
     AnchorReadFilePath();
     if (SetDataFolder(folder.c_str()) < 0) {
         UnlockDataFolder(folder.c_str());
-        say("The data folder was not changed: " + std::string(GetLastErrorText()) + ".");
+        sayNotChanged(std::string(GetLastErrorText()) + ".");
         return;
     }
     UnlockDataFolder(old.c_str());
     startNote.clear();
-    std::string message = "New log files and workbooks go to " + folder + ".";
+    std::string message =
+        Fill(Tr("KestoDataFolder", "New log files and workbooks go to %1."), folder);
     if (SetSettingText(kDataFolderSetting, folder.c_str()) < 0)
-        message +=
-            std::string(" It could not be kept for the next start: ") + GetLastErrorText() + ".";
+        message += " " + Fill(Tr("KestoDataFolder", "It could not be kept for the next start: %1."),
+                              GetLastErrorText());
     ShowDataFolder();
     say(message);
 }
@@ -135,7 +143,9 @@ int Choose_Data_Folder(int, int, int event, void *, int, int) {
         return 0;
     const std::string old = dataFolder();
     char chosen[kPathSize] = {};
-    if (DirSelectPopup(old.c_str(), "Data Folder for Log Files and Workbooks", 1, 1, chosen) <= 0)
+    if (DirSelectPopup(old.c_str(),
+                       Tr("KestoDataFolder", "Data Folder for Log Files and Workbooks"), 1, 1,
+                       chosen) <= 0)
         return 0;
     char full[kPathSize] = {};
     if (GetFullPath(chosen, full) < 0 || old == full)

@@ -4,8 +4,10 @@
 #include "logfile.h"
 #include "programstate.h"
 
-#include "format.h"
 #include "panel.h"
+#include "text.h"
+
+#include <string>
 
 namespace {
 
@@ -15,12 +17,12 @@ namespace {
 bool operatorKeepsRunning() {
     if (WriteWaitingLogBytes())
         return false;
-    char message[kPathSize + 400] = {};
-    Fmt(message,
-        "%s\n\nQuit anyway and lose these bytes? To keep them, answer No, free some disk space "
-        "or make the folder writable, then quit again.",
-        LogFileProblem());
-    return ConfirmPopup("Received data not saved", message) != 1;
+    const std::string message =
+        Fill(Tr("KestoQuit", "%1\n\nQuit anyway and lose these bytes? To keep them, answer No, "
+                             "free some disk space or make the folder writable, then quit "
+                             "again."),
+             LogFileProblem());
+    return ConfirmPopup(Tr("KestoQuit", "Received data not saved"), message.c_str()) != 1;
 }
 
 } // namespace

@@ -94,9 +94,11 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Without a platform plugin Qt cannot open a window (xcb, wayland, offscreen);
-# without the SQLite driver there is no archive. The PostgreSQL driver is
-# for a shared archive on a server, which not every lab has.
+# without the SQLite driver there is no archive.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
+# Qt's own texts (the buttons of a question, the file dialog) in the
+# language of the panel's translation; the PostgreSQL driver, for a shared
+# archive on a server, which not every lab has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql")
 
 include(CPack)

@@ -9,11 +9,13 @@
 
 #include "format.h"
 #include "panel.h"
+#include "text.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -96,12 +98,12 @@ bool openRange() {
 
 HRESULT save(const ExportNames &names) {
     if (names.workbook[0] == '\0') {
-        char message[kPathSize + 200] = {};
-        Fmt(message,
-            "The cupping sheet of %s was not saved: its workbook's name would be longer than %d "
-            "bytes. Read the file from a shorter path and export again.",
+        const std::string message = Fill(
+            Tr("KestoExport", "The cupping sheet of %1 was not saved: its workbook's name would "
+                              "be longer than %2 bytes. Read the file from a shorter path and "
+                              "export again."),
             Read_file_path, kPathSize - 1);
-        ShowOperatorMessage("Cupping sheet not saved", message);
+        ShowOperatorMessage(Tr("KestoExport", "Cupping sheet not saved"), message.c_str());
         return KESTO_ERR_SAVE_FAILED;
     }
     CA_VariantSetCString(&EXCEL_SaveName, names.workbook);
@@ -192,7 +194,8 @@ int Record_Data() {
     auto *block = static_cast<VARIANT *>(std::calloc(kValueHolders, sizeof(VARIANT)));
     HRESULT saved = KESTO_ERR_MEM;
     if (block == nullptr)
-        ShowOperatorMessage("Cupping sheet not saved", "There was not enough memory to export.");
+        ShowOperatorMessage(Tr("KestoExport", "Cupping sheet not saved"),
+                            Tr("KestoExport", "There was not enough memory to export."));
     else
         saved = writeAndSave(block, names);
 

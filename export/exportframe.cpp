@@ -9,6 +9,7 @@
 #include "clockfiles.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "text.h"
 
 #include <cstdio>
 #include <cstring>
@@ -39,8 +40,8 @@ bool mayWrite(const char *workbook) {
     if (workbook[0] == '\0' || GetFileInfo(workbook, nullptr) != 1)
         return true;
     const std::string question =
-        std::string("A workbook named ") + workbook + " already exists. Replace it?";
-    return ConfirmPopup("Replace workbook?", question.c_str()) == 1;
+        Fill(Tr("KestoExport", "A workbook named %1 already exists. Replace it?"), workbook);
+    return ConfirmPopup(Tr("KestoExport", "Replace workbook?"), question.c_str()) == 1;
 }
 
 // The workbook is named with its full path: an export after Read file… or
@@ -48,10 +49,11 @@ bool mayWrite(const char *workbook) {
 void tellSaved(const char *workbook) {
     std::snprintf(Saved_workbook, sizeof Saved_workbook, "%s", workbook);
     SetCtrlAttribute(mainPanel, PANEL_OPEN_FOLDER, ATTR_DIMMED, 0);
-    std::string message = std::string("The cupping sheet was saved as ") + workbook;
-    if (GetLastDesktopHandOff() == KESTO_ERR_FAIL)
-        message += "; no spreadsheet program could be started to open it";
-    showOutcome(message + ".");
+    showOutcome(Fill(GetLastDesktopHandOff() == KESTO_ERR_FAIL
+                         ? Tr("KestoExport", "The cupping sheet was saved as %1; no spreadsheet "
+                                             "program could be started to open it.")
+                         : Tr("KestoExport", "The cupping sheet was saved as %1."),
+                     workbook));
 }
 
 std::string folderOf(const char *path) {
@@ -69,14 +71,18 @@ int SAVE_DATA(int, int, int event, void *, int, int) {
     const ExportNames names = ExportNamesFor(Read_file_path, EarlierDownloadShown());
     if (names.saveBase[0] == '\0') {
         const std::string path = pathText(Read_file_path);
-        refuse(path.empty() ? "The cupping sheet was not saved: no measurement file was read."
-                            : "The cupping sheet was not saved: " + path +
-                                  " does not end in \".txt\", so there is no name to save "
-                                  "the workbook under.");
+        refuse(path.empty()
+                   ? Tr("KestoExport",
+                        "The cupping sheet was not saved: no measurement file was read.")
+                   : Fill(Tr("KestoExport", "The cupping sheet was not saved: %1 does not end in "
+                                            "\".txt\", so there is no name to save the workbook "
+                                            "under."),
+                          path));
         return 0;
     }
     if (!mayWrite(names.workbook)) {
-        refuse(std::string("The cupping sheet was not saved; ") + names.workbook + " was kept.");
+        refuse(Fill(Tr("KestoExport", "The cupping sheet was not saved; %1 was kept."),
+                    names.workbook));
         return 0;
     }
     char workbook[kPathSize] = {};
@@ -88,7 +94,7 @@ int SAVE_DATA(int, int, int event, void *, int, int) {
     if (saved == 0)
         tellSaved(workbook);
     else
-        showOutcome("The cupping sheet was not saved.");
+        showOutcome(Tr("KestoExport", "The cupping sheet was not saved."));
     ShowPanelState(PanelEvent::ExportFinished);
     return 0;
 }
@@ -98,8 +104,11 @@ int Open_Folder(int, int, int event, void *, int, int) {
         return 0;
     const std::string folder = folderOf(Saved_workbook);
     if (OpenFolderOnDesktop(folder.c_str()) < 0)
-        SetCtrlVal(mainPanel, PANEL_MESSAGE,
-                   ("No file manager could be started to show the folder " + folder + ".").c_str());
+        SetCtrlVal(
+            mainPanel, PANEL_MESSAGE,
+            Fill(Tr("KestoExport", "No file manager could be started to show the folder %1."),
+                 folder)
+                .c_str());
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "clockfiles.h"
 #include "programstate.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +44,7 @@ std::string writeToFile(const KeptLogWrite &write) {
         // The bytes are kept and written again whole; a part left behind
         // would be logged twice, so the operator is told when it stays.
         if (before >= 0 && ftruncate(fileno(Log_file), before) != 0)
-            reason += "; the part already written could not be taken back";
+            reason += Tr("KestoLog", "; the part already written could not be taken back");
     }
     // Once the flush succeeded the bytes are the kernel's; a failing close
     // must not make them be written a second time.
@@ -53,9 +54,9 @@ std::string writeToFile(const KeptLogWrite &write) {
 }
 
 void describeFailure(const KeptLogWrite &write, const std::string &reason) {
-    Log_write_problem = "Cannot write the log file " + trimmedName(write.name) + " (" + reason +
-                        "). " + std::to_string(LogFileBytesWaiting()) +
-                        " bytes are kept and will be written as soon as possible.";
+    Log_write_problem = Fill(Tr("KestoLog", "Cannot write the log file %1 (%2). %3 bytes are "
+                                            "kept and will be written as soon as possible."),
+                             trimmedName(write.name), reason, LogFileBytesWaiting());
 }
 
 } // namespace

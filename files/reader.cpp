@@ -8,6 +8,7 @@
 #include "clockfiles.h"
 #include "panel.h"
 #include "settings.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -209,7 +210,8 @@ int Read_File(int, int, int event, void *, int, int) {
     if (GetSettingText(kReadFolderSetting, start) != 1)
         start[0] = '\0';
     char path[kPathSize] = {};
-    if (FileSelectPopup(start, "*.txt", "*.txt", "Name of File to Read", 0, 0, 1, 1, 0, path) > 0) {
+    if (FileSelectPopup(start, "*.txt", "*.txt", Tr("KestoReader", "Name of File to Read"), 0, 0, 1,
+                        1, 0, path) > 0) {
         rememberFolderOf(path);
         ReadFileAndPlot(path);
     }

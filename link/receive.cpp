@@ -13,6 +13,7 @@
 #include "panel.h"
 #include "panel_ids.h"
 #include "serial.h"
+#include "text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -78,8 +79,9 @@ int announcedCount() {
 
 void showAnnouncedCount(int count) {
     if (count == 0) {
-        SetCtrlVal(mainPanel, PANEL_RECEIVED_COUNT, "No");
-        SetCtrlVal(mainPanel, PANEL_DATA_COUNT, "Data");
+        // The two fields read as one: "No Data".
+        SetCtrlVal(mainPanel, PANEL_RECEIVED_COUNT, Tr("KestoProgress", "No"));
+        SetCtrlVal(mainPanel, PANEL_DATA_COUNT, Tr("KestoProgress", "Data"));
         return;
     }
     char text[30] = {};
@@ -111,9 +113,9 @@ void countRecords(int got, int count) {
 
 void showLogWritten() {
     if (Log_problem_shown == 1) {
-        char text[kPathSize + 80] = {};
-        Fmt(text, "All received data is written to %s", Log_file_path);
-        SetCtrlVal(mainPanel, PANEL_MESSAGE, text);
+        SetCtrlVal(
+            mainPanel, PANEL_MESSAGE,
+            Fill(Tr("KestoLog", "All received data is written to %1"), Log_file_path).c_str());
     }
     Log_problem_shown = 0;
 }

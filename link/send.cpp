@@ -11,6 +11,9 @@
 #include "panel.h"
 #include "panel_ids.h"
 #include "serial.h"
+#include "text.h"
+
+#include <string>
 
 #include <cstring>
 
@@ -21,9 +24,10 @@ namespace {
 void reportFailedWrite(int status) {
     if (status >= 0)
         return;
-    char message[200] = {};
-    Fmt(message, "The command could not be sent to COM%d: %s", com_port, GetLastErrorText());
-    SetCtrlVal(mainPanel, PANEL_MESSAGE, message);
+    const std::string message =
+        Fill(Tr("KestoCommand", "The command could not be sent to COM%1: %2"), com_port,
+             GetLastErrorText());
+    SetCtrlVal(mainPanel, PANEL_MESSAGE, message.c_str());
 }
 
 } // namespace
@@ -36,13 +40,15 @@ int SEND(int, int, int event, void *, int, int) {
     // more than one byte: such a command is refused rather than cut.
     if (GetCtrlValText(mainPanel, PANEL_COMMAND, send_data, sizeof send_data - 1) < 0) {
         SetCtrlVal(mainPanel, PANEL_MESSAGE,
-                   "The command is longer than 498 bytes and was not sent; shorten it.");
+                   Tr("KestoCommand",
+                      "The command is longer than 498 bytes and was not sent; shorten it."));
         return 0;
     }
     // Two bare line feeds would start no measurement, yet the panel would
     // wait for one with every link button dimmed.
     if (send_data[0] == '\0') {
-        SetCtrlVal(mainPanel, PANEL_MESSAGE, "Type the analyser's command, then press Send.");
+        SetCtrlVal(mainPanel, PANEL_MESSAGE,
+                   Tr("KestoCommand", "Type the analyser's command, then press Send."));
         return 0;
     }
     ShowPanelState(PanelEvent::CommandSent);

@@ -95,7 +95,8 @@ desktop="$root/usr/share/applications/kesto.desktop"
 for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-archive" "$bin/kesto-analyser-sim"; do
   check "installed $file" test -x "$file"
 done
-for file in "$panel" "$desktop" "$root/usr/share/icons/hicolor/scalable/apps/kesto.svg"; do
+for file in "$panel" "$desktop" "$root/usr/share/icons/hicolor/scalable/apps/kesto.svg" \
+            "$root/usr/share/kesto/translations/kesto_es.qm"; do
   check "installed $file" test -f "$file"
 done
 doc="$root/usr/share/doc/kesto"

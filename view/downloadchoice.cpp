@@ -5,8 +5,9 @@
 #include "format.h"
 #include "panel.h"
 #include "panel_ids.h"
+#include "text.h"
 
-#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,16 +15,20 @@ namespace {
 // The downloads as the list shows them now.
 std::vector<DownloadSummary> shownDownloads;
 
-void label(char (&text)[160], int number, int count, const DownloadSummary &d) {
-    const int length = std::snprintf(text, sizeof text, "%d of %d: %d record%s", number, count,
-                                     d.records, d.records == 1 ? "" : "s");
-    if (d.records == 0 || length < 0)
-        return;
+// "2 of 3: 150 records, 2026-12-06 09:05:03 to 09:52:10"
+std::string label(int number, int count, const DownloadSummary &d) {
+    const std::string records =
+        d.records == 1 ? Fill(Tr("KestoView", "%1 of %2: 1 record"), number, count)
+                       : Fill(Tr("KestoView", "%1 of %2: %3 records"), number, count, d.records);
+    if (d.records == 0)
+        return records;
     const RecordStamp &f = d.first;
     const RecordStamp &l = d.last;
-    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                  ", %04d-%02d-%02d %02d:%02d:%02d to %02d:%02d:%02d", f.year, f.month, f.day,
-                  f.hour, f.minute, f.second, l.hour, l.minute, l.second);
+    char first[40] = {};
+    char last[40] = {};
+    Fmt(first, "%04d-%02d-%02d %02d:%02d:%02d", f.year, f.month, f.day, f.hour, f.minute, f.second);
+    Fmt(last, "%02d:%02d:%02d", l.hour, l.minute, l.second);
+    return records + ", " + Fill(Tr("KestoView", "%1 to %2"), first, last);
 }
 
 // Every label names the count, so when it changes every item is rewritten;
@@ -44,17 +49,16 @@ void ShowDownloadChoice() {
         ClearListCtrl(mainPanel, PANEL_DOWNLOAD);
         shownDownloads.clear();
     }
-    char text[160] = {};
     for (int i = 0; i < count; ++i) {
         const DownloadSummary &d = Read_file_downloads[i];
         const bool known = i < static_cast<int>(shownDownloads.size());
         if (known && shownDownloads[i] == d)
             continue;
-        label(text, i + 1, count, d);
+        const std::string text = label(i + 1, count, d);
         if (known)
-            ReplaceListItem(mainPanel, PANEL_DOWNLOAD, i, text, i + 1);
+            ReplaceListItem(mainPanel, PANEL_DOWNLOAD, i, text.c_str(), i + 1);
         else
-            InsertListItem(mainPanel, PANEL_DOWNLOAD, -1, text, i + 1);
+            InsertListItem(mainPanel, PANEL_DOWNLOAD, -1, text.c_str(), i + 1);
     }
     shownDownloads = Read_file_downloads;
     SetCtrlVal(mainPanel, PANEL_DOWNLOAD, Read_download);

@@ -1,6 +1,7 @@
 #include "measurementview.h"
 
 #include "downloadchoice.h"
+#include "formnames.h"
 #include "programstate.h"
 #include "recordchart.h"
 #include "recordscan.h"
@@ -19,7 +20,6 @@ enum { kNumberColumn = 1, kDateColumn, kTimeColumn, kValueColumn, kFormColumn };
 enum { kGroupColumn = 1, kCountColumn, kMeanColumn, kSpreadColumn, kLeastColumn, kMostColumn };
 
 constexpr char kNotGiven[] = "\xE2\x80\x93"; // an en dash: no value to give
-constexpr const char *kGroupNames[kStatisticsGroups] = {"Whole Bean", "Ground", "All"};
 
 // What the tables show, as of the last refresh. The tables ask for a cell's
 // text only when they paint it, so a refresh formats nothing: it costs far
@@ -30,8 +30,9 @@ ColourStatistics shownStatistics[kStatisticsGroups];
 
 char cellText[30]; // the text last handed to a table
 
-// The cells carry the texts the cupping sheet shows, so what the operator
-// checks on screen is what the cuppers will see.
+// Dates, times and values are shown as the cupping sheet shows them, so what
+// the operator checks on screen is what the cuppers will see; the form is
+// named in the operator's language.
 const char *recordCell(int row, int column) {
     const int n = recordSlot[row - 1];
     switch (column) {
@@ -48,7 +49,7 @@ const char *recordCell(int row, int column) {
         FormatValueCell(cellText, T10CORVAN_file_ARRAY[n]);
         break;
     default:
-        return FormCellText(Bean_file_ARRAY[n]);
+        return ShownFormName(Bean_file_ARRAY[n]);
     }
     return cellText;
 }
@@ -60,11 +61,17 @@ const char *tenthsText(double tenths) {
     return cellText;
 }
 
+const char *groupName(int group) {
+    return group == kWholeBeanRecords ? ShownFormName('W')
+           : group == kGroundRecords  ? ShownFormName('G')
+                                      : AllFormsName();
+}
+
 const char *statisticsCell(int row, int column) {
     const ColourStatistics &s = shownStatistics[row - 1];
     switch (column) {
     case kGroupColumn:
-        return kGroupNames[row - 1];
+        return groupName(row - 1);
     case kCountColumn:
         Fmt(cellText, "%d", s.count);
         return cellText;

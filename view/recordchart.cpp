@@ -1,7 +1,8 @@
 #include "recordchart.h"
 
+#include "formnames.h"
+
 #include "programstate.h"
-#include "recordtext.h"
 
 #include "panel.h"
 #include "panel_ids.h"
@@ -61,7 +62,7 @@ void plotKindsFrom(int first, const Points &points) {
     for (int kind = first; kind < kKindCount; ++kind)
         if (points.count[kind] > 0) {
             PlotPoints(mainPanel, PANEL_CHART, points.x[kind], points.y[kind], points.count[kind],
-                       kKinds[kind].style, kKinds[kind].colour, FormCellText(kKinds[kind].form));
+                       kKinds[kind].style, kKinds[kind].colour, ShownFormName(kKinds[kind].form));
             plottedKinds[plottedSeries++] = kind;
         }
 }

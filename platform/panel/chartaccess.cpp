@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace kesto::platform {
 namespace {
@@ -36,10 +37,11 @@ void ChartWidget::describe() {
         if (!one.points.isEmpty())
             parts.append(one.name + QLatin1Char(' ') + QString::number(one.points.size()));
     }
-    const QString description = total == 0 ? emptyText_
-                                           : QStringLiteral("%1 of %2 %3: %4")
-                                                 .arg(yTitle_, QString::number(total), pointsName_,
-                                                      parts.join(QLatin1String(", ")));
+    const QString description = total == 0
+                                    ? emptyText_
+                                    : QCoreApplication::translate("KestoChart", "%1 of %2 %3: %4")
+                                          .arg(yTitle_, QString::number(total), pointsName_,
+                                               parts.join(QLatin1String(", ")));
     if (description == accessibleDescription())
         return;
     setAccessibleDescription(description);

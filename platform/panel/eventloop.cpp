@@ -4,6 +4,7 @@
 #include "operatorkeys_p.h"
 #include "panel_seams_p.h"
 #include "status_p.h"
+#include "translations_p.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -105,6 +106,7 @@ int InitCVIRTE(void *, char *argv[], void *) {
         }
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    installTranslations(QLocale::system(), programTranslationFolders());
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "panel_seams_p.h"
 #include "status_p.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,9 @@ namespace {
 QString filterFor(const char *typeList) {
     QString patterns = QString::fromUtf8(typeList == nullptr ? "" : typeList);
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    return patterns.isEmpty() ? QString() : QStringLiteral("Files (%1)").arg(patterns);
+    return patterns.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("KestoDialogs", "Files (%1)").arg(patterns);
 }
 
 bool matchesTypes(const QString &path, const char *typeList) {
@@ -28,10 +31,14 @@ bool matchesTypes(const QString &path, const char *typeList) {
     return patterns.isEmpty();
 }
 
+constexpr const char *kFileNotRead = QT_TRANSLATE_NOOP("KestoDialogs", "File not read");
+constexpr const char *kFolderNotUsed = QT_TRANSLATE_NOOP("KestoDialogs", "Folder not used");
+
 // A chosen file the program cannot use: the operator is told why, and the
 // same words are the call's reason.
-int refuse(int code, const QString &why, const char *title = "File not read") {
-    ShowOperatorMessage(title, qPrintable(why));
+int refuse(int code, const QString &why, const char *title = kFileNotRead) {
+    const QByteArray shownTitle = QCoreApplication::translate("KestoDialogs", title).toUtf8();
+    ShowOperatorMessage(shownTitle.constData(), why.toUtf8().constData());
     return kesto::platform::failWith(code, why.toStdString());
 }
 
@@ -77,15 +84,21 @@ namespace {
 // Copies a chosen path into the caller's buffer, or refuses one too long.
 int giveChosenPath(const QByteArray &chosen, char *path, std::size_t size, bool folder) {
     if (static_cast<std::size_t>(chosen.size()) >= size)
-        return refuse(KESTO_ERR_TOO_LONG,
-                      QStringLiteral("The path of the chosen %1 is %2 bytes long; this program "
-                                     "can use paths of at most %3 bytes. Move or rename the "
-                                     "%1 and choose it again:\n%4")
-                          .arg(folder ? QStringLiteral("folder") : QStringLiteral("file"))
-                          .arg(chosen.size())
-                          .arg(size - 1)
-                          .arg(QString::fromUtf8(chosen)),
-                      folder ? "Folder not used" : "File not read");
+        return refuse(
+            KESTO_ERR_TOO_LONG,
+            (folder
+                 ? QCoreApplication::translate(
+                       "KestoDialogs", "The path of the chosen folder is %1 bytes long; this "
+                                       "program can use paths of at most %2 bytes. Move or rename "
+                                       "the folder and choose it again:\n%3")
+                 : QCoreApplication::translate(
+                       "KestoDialogs", "The path of the chosen file is %1 bytes long; this "
+                                       "program can use paths of at most %2 bytes. Move or rename "
+                                       "the file and choose it again:\n%3"))
+                .arg(chosen.size())
+                .arg(size - 1)
+                .arg(QString::fromUtf8(chosen)),
+            folder ? kFolderNotUsed : kFileNotRead);
     std::memcpy(path, chosen.constData(), static_cast<std::size_t>(chosen.size()));
     path[chosen.size()] = '\0';
     return 0;
@@ -105,9 +118,10 @@ int FileSelectPopupSized(const char *defaultDirectory, const char *, const char 
         return result;
     const QByteArray chosen = QByteArray::fromStdString(chosenPath);
     if (restrictExtension && !matchesTypes(QString::fromUtf8(chosen), fileTypeList))
-        return refuse(KESTO_ERR_WRONG_KIND,
-                      QStringLiteral("Only %1 files can be read; %2 was not.")
-                          .arg(QString::fromUtf8(fileTypeList), QString::fromUtf8(chosen)));
+        return refuse(
+            KESTO_ERR_WRONG_KIND,
+            QCoreApplication::translate("KestoDialogs", "Only %1 files can be read; %2 was not.")
+                .arg(QString::fromUtf8(fileTypeList), QString::fromUtf8(chosen)));
     const int given = giveChosenPath(chosen, path, size, false);
     return given < 0 ? given : result;
 }

@@ -1,6 +1,7 @@
 // The model of a table control: texts are asked for when a cell is shown.
 #include "tablemodel_p.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -75,9 +76,20 @@ QVariant SourceTableModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+// The loader translates a panel file's texts but not its string lists, so
+// the headings are translated here, in the panel's context: the name of its
+// top widget, which in a Designer file is the form's class.
+QStringList translatedList(const QWidget *view, const char *property) {
+    const QByteArray context = view->window()->objectName().toUtf8();
+    QStringList texts = view->property(property).toStringList();
+    for (QString &text : texts)
+        text = QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+    return texts;
+}
+
 void installTable(QTableView *view) {
-    view->setModel(new SourceTableModel(view->property("columns").toStringList(),
-                                        view->property("rightAligned").toStringList(), view));
+    view->setModel(new SourceTableModel(translatedList(view, "columns"),
+                                        translatedList(view, "rightAligned"), view));
     // Columns fit their texts, judged by the rows in view only: weighing
     // every row would have the table ask for all its texts at each change.
     // A small table of figures ("evenColumns") gives its first column, the

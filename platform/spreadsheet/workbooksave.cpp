@@ -47,8 +47,13 @@ bool allMissing(std::initializer_list<const VARIANT *> holders) {
 }
 
 HRESULT saveFailed(ERRORINFO *info, const std::string &path, const std::string &reason) {
-    const std::string text = "The workbook could not be saved as \"" + path + "\": " + reason + ".";
-    ShowOperatorMessage("Workbook not saved", text.c_str());
+    const std::string text = QCoreApplication::translate(
+                                 "KestoWorkbook", "The workbook could not be saved as \"%1\": %2.")
+                                 .arg(QString::fromStdString(path), QString::fromStdString(reason))
+                                 .toStdString();
+    ShowOperatorMessage(
+        QCoreApplication::translate("KestoWorkbook", "Workbook not saved").toUtf8().constData(),
+        text.c_str());
     return reportStatus(info, KESTO_ERR_SAVE_FAILED, text);
 }
 

@@ -109,6 +109,13 @@ std::string TableCellTextForTesting(int panel, int control, int row, int column)
     return model->index(row - 1, column - 1).data().toString().toStdString();
 }
 
+std::string TableHeadingForTesting(int panel, int control, int column) {
+    SourceTableModel *model = findTable(panel, control);
+    if (model == nullptr)
+        return {};
+    return model->headerData(column - 1, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+}
+
 std::vector<ChartSeriesContents> ChartContentsForTesting(int panel, int control) {
     std::vector<ChartSeriesContents> contents;
     ChartWidget *chart = findChart(panel, control);

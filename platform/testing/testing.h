@@ -130,12 +130,22 @@ void FailCellWriteForTesting(int row, int column);
 // was created, those that failed included.
 int CellWritesForTesting();
 
+// --- The operator's language -------------------------------------------------
+
+// Installs the translations for `locale` ("es_ES"; "C" for the texts as
+// written) from `folder`, as the program does for the system's locale at its
+// start; panels loaded afterwards show them. True when the program's
+// translation for that locale was found.
+bool UseLanguageForTesting(const char *locale, const char *folder);
+
 // --- Tables and charts -------------------------------------------------------
 
 // The number of rows of a table control, -1 when it is not one.
 int TableRowCountForTesting(int panel, int control);
 // The text of a table cell (rows and columns from 1); "" outside the table.
 std::string TableCellTextForTesting(int panel, int control, int row, int column);
+// The heading of a table column (from 1); "" outside the table.
+std::string TableHeadingForTesting(int panel, int control, int column);
 // One series of a chart control, as plotted.
 struct ChartSeriesContents {
     std::string name;

@@ -288,6 +288,33 @@ TEST(Program, ItsWindowCarriesItsIconAndClassAndAltAOpensAbout) {
     EXPECT_EQ(WaitChild(program, 20000), 0);
 }
 
+// An operator whose desktop speaks Spanish gets the Spanish panel: the
+// program finds its translation in translations/ beside it and picks it by
+// the locale. The keys follow the translation (Alt+A "Acerca de", Alt+S
+// "Salir"), and Qt's own texts come in Spanish too.
+TEST(Program, SpeaksTheLanguageOfTheSystemsLocale) {
+    if (!haveTool("Xvfb") || !haveTool("xdotool"))
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    TempFolder folder;
+    const std::string program = installProgram(folder, true);
+    fs::copy(fs::path(kProgram).parent_path() / "translations", folder.file("translations"));
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const pid_t child = StartChild({program}, {folder.path(),
+                                               {{"DISPLAY", display.name()},
+                                                {"QT_QPA_PLATFORM", "xcb"},
+                                                {"LC_ALL", "es_ES.UTF-8"},
+                                                {"LANGUAGE", "es"}},
+                                               {}});
+    const EndsWithTest endProgram(child);
+    const std::string window = display.findWindow("Kesto: analizador del color de tueste", 20000);
+    ASSERT_FALSE(window.empty()) << "no Spanish window appeared";
+    display.press(window, "alt+a");
+    EXPECT_FALSE(display.findWindow("Acerca de Kesto companion", 20000).empty());
+    display.press(window, "alt+s");
+    EXPECT_EQ(WaitChild(child, 20000), 0);
+}
+
 // Two programs started in one folder, on a real display. The first downloads
 // a measurement; the second, started meanwhile, shows who holds the folder
 // and waits until the operator closes the message, then ends. The first's log

@@ -1,6 +1,8 @@
-// Takes the picture of the panel on a dark theme for the README: run it
+// Takes the pictures of the panel on a dark theme for the README: run it
 // under a display:
-//   KESTO_PICTURE=docs/panel-dark.png xvfb-run -a build/tests/view/panel_picture
+//   KESTO_PICTURE=$PWD/docs/panel-dark.png xvfb-run -a build/tests/view/panel_picture
+//   KESTO_PICTURE=$PWD/docs/panel-es.png KESTO_PICTURE_LANGUAGE=es_ES \
+//       xvfb-run -a build/tests/view/panel_picture
 // Not part of the suite: it only writes the picture it is asked for.
 #include "program_fixture.h"
 #include "programstate.h"
@@ -18,7 +20,23 @@
 
 namespace {
 
-class PanelPicture : public ProgramTest {};
+// In the language KESTO_PICTURE_LANGUAGE names, from the build's
+// translations, when it names one.
+class PanelPicture : public ProgramTest {
+protected:
+    void SetUp() override {
+        language_ = std::getenv("KESTO_PICTURE_LANGUAGE");
+        if (language_ != nullptr) {
+            char program[] = "kesto";
+            char *argv[] = {program, nullptr};
+            ASSERT_EQ(InitCVIRTE(nullptr, argv, nullptr), 1);
+            ASSERT_TRUE(UseLanguageForTesting(language_, KESTO_TRANSLATIONS_DIR));
+        }
+        ProgramTest::SetUp();
+    }
+
+    const char *language_ = nullptr;
+};
 
 // Forty records of a download, alternating forms with a spread of colours.
 std::string sampleDownload() {
@@ -40,7 +58,8 @@ TEST_F(PanelPicture, OnADarkTheme) {
     WriteWholeFile(folder_.file("05-14-2024.txt"), sampleDownload());
     SetFileSelectAnswerForTesting(folder_.file("05-14-2024.txt"), 1);
     ASSERT_EQ(press(PANEL_READ_FILE), 0);
-    SetCtrlVal(mainPanel, PANEL_MESSAGE, "40 records read");
+    if (language_ == nullptr)
+        SetCtrlVal(mainPanel, PANEL_MESSAGE, "40 records read");
     RunEventsUntilForTesting([] { return false; }, 300);
     EXPECT_TRUE(SavePanelPictureForTesting(mainPanel, path));
     ClearThemeForTesting();
