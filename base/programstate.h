@@ -105,6 +105,11 @@ struct ProgramState {
     ERRORINFO EXCEL_ErrorInfo = {};      // filled by the cell writes; nothing reads it
     char Saved_workbook[kPathSize] = {}; // SAVE_DATA: full path of the last workbook saved
 
+    // --- The archive: the run's connection, kept by a reset like the panel ---
+    int Archive_db = 0;          // archive: handle of the open archive's database, 0 while closed
+    std::string Archive_where;   // archive: the file or server it was opened on
+    std::string Archive_problem; // archive: why its last call failed, for the operator, or ""
+
     // --- The History page --------------------------------------------------
     int History_from = 0; // the first day shown, yyyymmdd
     int History_to = 0;   // the last day shown
@@ -115,7 +120,8 @@ struct ProgramState {
 extern ProgramState Program;
 
 // Returns every program-wide variable to its value at load, but for the
-// handle of the main panel, which main holds for the whole run.
+// handle of the main panel, which main holds for the whole run, and the
+// open archive, which stays open for the run (CloseArchive closes it).
 void ResetProgramState();
 
 // The names the program's code uses.
@@ -170,3 +176,6 @@ inline VARIANT &EXCEL_RangeAddress = Program.EXCEL_RangeAddress;
 inline VARIANT &EXCEL_SaveName = Program.EXCEL_SaveName;
 inline ERRORINFO &EXCEL_ErrorInfo = Program.EXCEL_ErrorInfo;
 inline char (&Saved_workbook)[kPathSize] = Program.Saved_workbook;
+inline int &Archive_db = Program.Archive_db;
+inline std::string &Archive_where = Program.Archive_where;
+inline std::string &Archive_problem = Program.Archive_problem;

@@ -2,12 +2,12 @@
 # kesto_<version>-<release>_<arch>.deb.
 #
 # It holds the program, its panel file in share/kesto/ (where the program
-# looks from its own folder), the simulated analyser, kesto-export, a
-# desktop entry with its icon, the three manual pages, and the copyright
-# and changelog Debian asks of every package (lintian checks them). Qt
-# comes from Debian's own runtime packages: dpkg-shlibdeps reads them off
-# the binaries, except the platform plugins, which Qt loads at run time and
-# no binary names.
+# looks from its own folder), the simulated analyser, kesto-export,
+# kesto-archive, a desktop entry with its icon, the four manual pages, and
+# the copyright and changelog Debian asks of every package (lintian checks
+# them). Qt comes from Debian's own runtime packages: dpkg-shlibdeps reads
+# them off the binaries, except the platform plugins and the database
+# drivers, which Qt loads at run time and no binary names.
 
 set(CPACK_PACKAGE_CONTACT "Kesto companion maintainers <maintainers@kesto.example.org>")
 # The package's own revision of the project version: a rebuild of the same
@@ -35,7 +35,7 @@ function(kesto_compress source compressed)
         COMMAND sh -c "gzip -9n -c \"$0\" >\"$1\"" ${source} ${compressed}
         DEPENDS ${source} VERBATIM)
 endfunction()
-foreach(page kesto kesto-export kesto-analyser-sim)
+foreach(page kesto kesto-export kesto-archive kesto-analyser-sim)
     configure_file(${PROJECT_SOURCE_DIR}/packaging/man/${page}.1.in ${KESTO_MAN_DIR}/${page}.1
                    @ONLY)
     kesto_compress(${KESTO_MAN_DIR}/${page}.1 ${KESTO_MAN_DIR}/${page}.1.gz)
@@ -63,7 +63,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
 # of the folders above.
 install(CODE "
 if(CMAKE_INSTALL_DO_STRIP)
-    foreach(program kesto kesto-export kesto-analyser-sim)
+    foreach(program kesto kesto-export kesto-archive kesto-analyser-sim)
         execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
                                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${program}\"
                         COMMAND_ERROR_IS_FATAL ANY)
@@ -80,7 +80,8 @@ set(CPACK_PACKAGE_DESCRIPTION "\
 Connects to the Kesto roast-colour analyser over a serial line, keeps every
 measurement in a dated log file, reads log files back and exports coffee
 cupping sheets as Excel 97-2003 workbooks. Includes kesto-export, which turns
-log files into cupping sheets from the command line, and a simulated analyser
+log files into cupping sheets from the command line, kesto-archive, which
+adds their readings to the measurement archive, and a simulated analyser
 for trying the program without the instrument.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -92,10 +93,12 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Without a platform plugin Qt cannot open a window (xcb, wayland, offscreen).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Without a platform plugin Qt cannot open a window (xcb, wayland, offscreen);
+# without the SQLite driver there is no archive.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 # Qt's own texts (the buttons of a question, the file dialog) in the
-# language of the panel's translation.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# language of the panel's translation; the PostgreSQL driver, for a shared
+# archive on a server, which not every lab has.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql")
 
 include(CPack)

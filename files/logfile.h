@@ -20,6 +20,12 @@
 // that can.
 #pragma once
 
+// The date and run a log file's name stands for: "12-06-2026II.txt" is run
+// 2 (0 to 3, the letters I) of day 20261206 (yyyymmdd). False for a name
+// (no folder) the program does not give its log files; the ending may be in
+// any case, as a copy to another system may leave it.
+bool LogFileNameDay(const char *name, int *day, int *run);
+
 // First data of the run: takes the first free name of the date (I, II, then
 // III whether free or not), creates the file, sets New_file to 0.
 void ChooseFirstLogFile(const char *dateText);

@@ -6,6 +6,10 @@
 #include "clockfiles.h"
 #include "helpers.h"
 
+#include <cctype>
+#include <cstring>
+#include <strings.h>
+
 namespace {
 
 // Name lengths: the date (10), zero to three letters I, ".txt" (4).
@@ -18,7 +22,38 @@ bool fileExists(const char *name) {
     return CVI_GetFileSize(name, &size) == 0;
 }
 
+bool isDigits(const char *text, int count) {
+    for (int n = 0; n < count; ++n)
+        if (std::isdigit(static_cast<unsigned char>(text[n])) == 0)
+            return false;
+    return true;
+}
+
+int number(const char *digits, int count) {
+    int value = 0;
+    for (int n = 0; n < count; ++n)
+        value = value * 10 + (digits[n] - '0');
+    return value;
+}
+
 } // namespace
+
+bool LogFileNameDay(const char *name, int *day, int *run) {
+    const std::size_t length = name == nullptr ? 0 : std::strlen(name);
+    if (length < kFirstName || length > kLastName)
+        return false;
+    const int letters = static_cast<int>(length) - kFirstName;
+    const bool dateShape = isDigits(name, 2) && name[2] == '-' && isDigits(name + 3, 2) &&
+                           name[5] == '-' && isDigits(name + 6, 4);
+    if (!dateShape || std::strncmp(name + 10, "III", letters) != 0 ||
+        strcasecmp(name + 10 + letters, ".txt") != 0)
+        return false;
+    if (day != nullptr)
+        *day = number(name + 6, 4) * 10000 + number(name, 2) * 100 + number(name + 3, 2);
+    if (run != nullptr)
+        *run = letters;
+    return true;
+}
 
 void ChooseFirstLogFile(const char *dateText) {
     int length = kFirstName;

@@ -55,6 +55,10 @@ const char *KestoResultText(int result) {
         return "no such device";
     case KESTO_ERR_NOT_PERMITTED:
         return "not permitted to open the device";
+    case KESTO_ERR_DAMAGED:
+        return "the file is damaged";
+    case KESTO_ERR_TOO_NEW:
+        return "written by a later version of the program";
     }
     return "unknown result";
 }

@@ -31,9 +31,12 @@ enum KestoResult : int {
     KESTO_ERR_NO_DISPLAY = -14,     // no user interface could be started
     KESTO_ERR_BAD_PANEL_FILE = -15, // the panel file is missing, unreadable or incomplete
     KESTO_ERR_SAVE_FAILED = -16,    // a workbook could not be written to its file
-    KESTO_ERR_IN_USE = -17,    // another program that still runs holds the data folder or device
-    KESTO_ERR_NO_DEVICE = -18, // the device to open does not exist
+    KESTO_ERR_IN_USE =
+        -17, // another program that still runs holds the data folder, device or database
+    KESTO_ERR_NO_DEVICE = -18,     // the device to open does not exist
     KESTO_ERR_NOT_PERMITTED = -19, // the device exists but this user may not open it
+    KESTO_ERR_DAMAGED = -20,       // the file is no database, or fails its check
+    KESTO_ERR_TOO_NEW = -21,       // the file was written by a later version of the program
 };
 
 // What `result` means, in a few plain words; "unknown result" for a number

@@ -14,6 +14,7 @@ packages=(
   libfreexl-dev python3 python3-xlrd gnumeric poppler-utils libreoffice-calc-nogui
   xvfb xdotool imagemagick xdg-utils time
   desktop-file-utils libglib2.0-bin lintian
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Builds the Debian package, checks it with lintian (any error fails), installs
 # it apart from the source tree, and starts what it installed: the program
 # offscreen beside its installed panel file, the program again through its
-# desktop entry, kesto-export on a log file, and the simulated analyser.
+# desktop entry, kesto-export and kesto-archive on a log file, and the
+# simulated analyser.
 #
 #   scripts/package-test.sh            unpack the package into a fresh folder (dpkg -x)
 #   scripts/package-test.sh --system   as root: apt-get install it and run it from /usr
@@ -91,7 +92,7 @@ bin="$root/usr/bin"
 panel="$root/usr/share/kesto/Kesto_APP.uir"
 desktop="$root/usr/share/applications/kesto.desktop"
 
-for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-analyser-sim"; do
+for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-archive" "$bin/kesto-analyser-sim"; do
   check "installed $file" test -x "$file"
 done
 for file in "$panel" "$desktop" "$root/usr/share/icons/hicolor/scalable/apps/kesto.svg" \
@@ -101,6 +102,7 @@ done
 doc="$root/usr/share/doc/kesto"
 for file in "$doc/copyright" "$doc/changelog.Debian.gz" \
   "$root/usr/share/man/man1/kesto.1.gz" "$root/usr/share/man/man1/kesto-export.1.gz" \
+  "$root/usr/share/man/man1/kesto-archive.1.gz" \
   "$root/usr/share/man/man1/kesto-analyser-sim.1.gz"; do
   check "installed $file" test -f "$file"
 done
@@ -113,7 +115,7 @@ done
 # is left out: Debian 12's C start-up files carry no mark of it, so no
 # program linked with them can show it, whatever it is compiled with.
 if command -v hardening-check >/dev/null; then
-  for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-analyser-sim"; do
+  for file in "$bin/kesto" "$bin/kesto-export" "$bin/kesto-archive" "$bin/kesto-analyser-sim"; do
     check "hardening-check accepts $file" hardening-check --quiet --nocfprotection "$file"
   done
 else
@@ -123,7 +125,7 @@ fi
 # The version the programs tell is the package's, and they tell it without
 # a display.
 version=$(dpkg-deb -f "$deb" Version)
-for program in kesto kesto-export kesto-analyser-sim; do
+for program in kesto kesto-export kesto-archive kesto-analyser-sim; do
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/$program" --version 2>&1) || true
   check "$program --version says \"$said\" of package version $version" \
     test "$said" = "$program ${version%-*}"
@@ -131,10 +133,11 @@ done
 
 # The panel must come from share/kesto/, not from beside the program.
 [ ! -e "$bin/Kesto_APP.uir" ] || fail "a panel file lies beside the program"
-if ldd "$bin/kesto" "$bin/kesto-export" | grep -q 'not found'; then
-  fail "libraries not found: $(ldd "$bin/kesto" "$bin/kesto-export" | grep 'not found' | sort -u)"
+if ldd "$bin/kesto" "$bin/kesto-export" "$bin/kesto-archive" | grep -q 'not found'; then
+  fail "libraries not found: $(ldd "$bin/kesto" "$bin/kesto-export" "$bin/kesto-archive" |
+    grep 'not found' | sort -u)"
 else
-  pass "every library of kesto and kesto-export is found"
+  pass "every library of kesto, kesto-export and kesto-archive is found"
 fi
 
 if command -v desktop-file-validate >/dev/null; then
@@ -240,6 +243,18 @@ if [ "$output" = "05-13-2021.txt: 2 records -> 05-13-2021.xls" ] &&
 else
   fail "kesto-export said: $output"
 fi
+
+# --- kesto-archive on the same log file ----------------------------------------
+# Twice: the second time every reading is one the archive holds.
+for expected in "2 new, 0 already held" "0 new, 2 already held"; do
+  output=$(cd "$work/logs" && "$bin/kesto-archive" 05-13-2021.txt 2>&1) || true
+  if [ "$output" = "Archive: $work/logs/kesto-archive.sqlite
+05-13-2021.txt: $expected" ]; then
+    pass "kesto-archive says 05-13-2021.txt: $expected"
+  else
+    fail "kesto-archive said: $output"
+  fi
+done
 
 # --- The simulated analyser ------------------------------------------------------
 "$bin/kesto-analyser-sim" --port 7 >"$work/sim.out" 2>&1 &

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Current local date as MM-DD-YYYY and time as HH:MM:SS. The texts live in
 // static buffers that the next call overwrites.
@@ -104,3 +105,7 @@ int GetFullPath(const char *name, char *path, std::size_t size);
 template <std::size_t N> int GetFullPath(const char *name, char (&path)[N]) {
     return GetFullPath(name, path, N);
 }
+
+// The names of the files in `folder` (no folders, no path), in byte order.
+// 0, or a negative code when the folder cannot be read.
+int ListFolderFiles(const char *folder, std::vector<std::string> &names);

@@ -4,6 +4,7 @@
 #include "nativename_p.h"
 #include "status_p.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -64,4 +65,20 @@ int GetFullPath(const char *name, char *path, std::size_t size) {
     if (error)
         return failedOn(trimmed, error);
     return copyOut(full.lexically_normal().string(), path, size);
+}
+
+int ListFolderFiles(const char *folder, std::vector<std::string> &names) {
+    names.clear();
+    const std::string name = nativeName(folder);
+    std::error_code error;
+    for (fs::directory_iterator entry(name, error), end; !error && entry != end;
+         entry.increment(error))
+        if (std::error_code kind; entry->is_regular_file(kind))
+            names.push_back(entry->path().filename().string());
+    if (error) {
+        names.clear();
+        return failedOn(name, error);
+    }
+    std::sort(names.begin(), names.end());
+    return 0;
 }

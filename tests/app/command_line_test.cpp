@@ -1,4 +1,4 @@
-// The command lines of kesto, kesto-export and kesto-analyser-sim as a shell
+// The command lines of kesto and its tools as a shell
 // runs them: --version and --help answer on the terminal, with no display,
 // and the manual pages tell the options that --help tells.
 #include "child_process.h"
@@ -20,24 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = ChildRun;
 
 // Runs `command` in `folder` with no display of any kind: a program that
 // tried to open a window there could not, and would end with 255.
 Outcome runWithoutDisplay(const TempFolder &folder, const std::vector<std::string> &command) {
-    TempFolder io;
-    std::vector<std::string> argv = {
-        "/bin/sh", "-c",           "out=$1 err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
-        "sh",      io.file("out"), io.file("err")};
-    argv.insert(argv.end(), command.begin(), command.end());
-    const ChildOptions options{
-        folder.path(), {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}};
-    const int status = WaitChild(StartChild(argv, options), 20000);
-    return {status, ReadWholeFile(io.file("out")), ReadWholeFile(io.file("err"))};
+    return RunChild(command, {folder.path(), {}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}},
+                    20000);
 }
 
 std::vector<std::string> folderContents(const TempFolder &folder) {
@@ -117,13 +106,15 @@ TEST(KestoCommandLine, AnythingElseIsAWrongCommandLine) {
     }
 }
 
-// One version for all three, the project's.
+// One version for all, the project's.
 TEST(ToolsCommandLine, EachToolTellsTheProjectVersion) {
     TempFolder folder;
     const struct {
         std::string program;
         std::string name;
-    } tools[] = {{KESTO_EXPORT_EXE, "kesto-export"}, {KESTO_SIM_EXE, "kesto-analyser-sim"}};
+    } tools[] = {{KESTO_EXPORT_EXE, "kesto-export"},
+                 {KESTO_ARCHIVE_EXE, "kesto-archive"},
+                 {KESTO_SIM_EXE, "kesto-analyser-sim"}};
     for (const auto &tool : tools) {
         SCOPED_TRACE(tool.name);
         const Outcome run = runWithoutDisplay(folder, {tool.program, "--version"});
@@ -160,6 +151,7 @@ TEST(ManualPages, NameTheOptionsEachProgramHasToday) {
         std::string page;
     } programs[] = {{KESTO_EXE, "kesto.1"},
                     {KESTO_EXPORT_EXE, "kesto-export.1"},
+                    {KESTO_ARCHIVE_EXE, "kesto-archive.1"},
                     {KESTO_SIM_EXE, "kesto-analyser-sim.1"}};
     for (const auto &p : programs) {
         SCOPED_TRACE(p.page);

@@ -1,5 +1,8 @@
 #include "child_process.h"
 
+#include "file_bytes.h"
+#include "temp_folder.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -47,4 +50,15 @@ int WaitChild(pid_t pid, int timeoutMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+ChildRun RunChild(const std::vector<std::string> &argv, const ChildOptions &options,
+                  int timeoutMs) {
+    TempFolder io;
+    std::vector<std::string> shell = {
+        "/bin/sh", "-c",           "out=$1 err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
+        "sh",      io.file("out"), io.file("err")};
+    shell.insert(shell.end(), argv.begin(), argv.end());
+    const int status = WaitChild(StartChild(shell, options), timeoutMs);
+    return {status, ReadWholeFile(io.file("out")), ReadWholeFile(io.file("err"))};
 }

@@ -21,3 +21,15 @@ pid_t StartChild(const std::vector<std::string> &argv, const ChildOptions &optio
 // (0 to 255), 128 + the signal that ended it, or -1 when it was still running
 // (it is then killed).
 int WaitChild(pid_t pid, int timeoutMs);
+
+// How a program run to its end went.
+struct ChildRun {
+    int status;      // as WaitChild gives it
+    std::string out; // what it wrote to standard output
+    std::string err; // and to standard error
+};
+
+// Runs `argv` as StartChild does and waits up to `timeoutMs` for it to end,
+// its standard output and error caught apart (in files of a folder of
+// their own, not pipes it could fill and stall on).
+ChildRun RunChild(const std::vector<std::string> &argv, const ChildOptions &options, int timeoutMs);

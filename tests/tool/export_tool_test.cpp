@@ -54,22 +54,12 @@ void placeLog(const std::string &path) {
     WriteWholeFile(path, logFile());
 }
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using ToolRun = ChildRun;
 
 // Runs `command` (the tool, maybe behind a user switch) with the given
-// working folder; its output is caught in files of a folder of its own.
-ToolRun runCommand(const std::string &workingFolder, std::vector<std::string> command) {
-    TempFolder io;
-    std::vector<std::string> argv = {
-        "/bin/sh", "-c",           "out=$1 err=$2; shift 2; exec \"$@\" >\"$out\" 2>\"$err\"",
-        "sh",      io.file("out"), io.file("err")};
-    argv.insert(argv.end(), command.begin(), command.end());
-    const int status = WaitChild(StartChild(argv, {workingFolder, {}, {}}), 60000);
-    return {status, ReadWholeFile(io.file("out")), ReadWholeFile(io.file("err"))};
+// working folder.
+ToolRun runCommand(const std::string &workingFolder, const std::vector<std::string> &command) {
+    return RunChild(command, {workingFolder, {}, {}}, 60000);
 }
 
 ToolRun runTool(const std::string &workingFolder, const std::vector<std::string> &arguments) {

@@ -1,0 +1,410 @@
+// Databases, statements and transactions over Qt SQL: the QSQLITE and QPSQL
+// drivers, Debian's libqt6sql6-sqlite and libqt6sql6-psql.
+#include "database.h"
+#include "database_p.h"
+
+#include "status_p.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+
+using kesto::platform::failWith;
+
+namespace kesto::platform::database {
+
+namespace {
+
+struct Statement {
+    int db;
+    std::unique_ptr<QSqlQuery> query;
+};
+
+std::map<int, Connection> databases;
+std::map<int, Statement> statements;
+// One count for both, so that a statement's handle is never a database's.
+int lastHandle = 0;
+
+// SQLite's primary result codes, which Qt passes on as the native code.
+enum {
+    kSqliteBusy = 5,
+    kSqliteLocked = 6,
+    kSqliteCorrupt = 11,
+    kSqliteCantOpen = 14,
+    kSqliteNotADatabase = 26
+};
+
+int sqliteResult(const QString &native) {
+    switch (native.toInt() & 0xff) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        return KESTO_ERR_IN_USE;
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+        return KESTO_ERR_DAMAGED;
+    case kSqliteCantOpen:
+        return KESTO_ERR_CANNOT_OPEN;
+    default:
+        return KESTO_ERR_FAIL;
+    }
+}
+
+// PostgreSQL names its errors by SQLSTATE: 55P03 a lock not granted within
+// lock_timeout, 40P01 a deadlock, class 08 a lost or refused connection,
+// XX001 and XX002 damaged data or index.
+int postgresResult(const QString &native) {
+    if (native == QLatin1String("55P03") || native == QLatin1String("40P01"))
+        return KESTO_ERR_IN_USE;
+    if (native.startsWith(QLatin1String("08")))
+        return KESTO_ERR_CANNOT_OPEN;
+    if (native == QLatin1String("XX001") || native == QLatin1String("XX002"))
+        return KESTO_ERR_DAMAGED;
+    return KESTO_ERR_FAIL;
+}
+
+// The database's own words, on one line: PostgreSQL's come as
+// "ERROR:  text\n(SQLSTATE)", libpq's connection failures on several lines.
+std::string wordsOf(const QSqlError &error) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    text = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (text.startsWith(QLatin1String("ERROR:")))
+        text = text.mid(6).trimmed();
+    return text.toStdString();
+}
+
+// A connection string without its password, which no message may show.
+std::string shownServer(const std::string &where) {
+    static const std::regex password(R"((^|\s)password\s*=\s*('([^'\\]|\\.)*'|\S*))");
+    return "the archive server (" + std::regex_replace(where, password, "$1password=...") + ")";
+}
+
+// Whether `file`, when it holds anything, begins as every SQLite database
+// does. SQLite itself would find out too, but by then it has deleted the
+// -wal and -shm beside a file it cannot read, which may hold the newest
+// readings of a damaged archive.
+bool looksLikeSqlite(const char *file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return true; // missing or unreadable: SQLite says which
+    char header[100] = {};
+    in.read(header, sizeof header);
+    const std::streamsize got = in.gcount();
+    static constexpr char kMagic[] = "SQLite format 3"; // and its zero byte
+    return got == 0 || (got == sizeof header && std::equal(kMagic, kMagic + 16, header));
+}
+
+bool validKind(int kind) {
+    return kind == KESTO_DB_SQLITE || kind == KESTO_DB_POSTGRESQL;
+}
+
+void configure(QSqlDatabase &db, int kind, const char *where, int lockWaitMs) {
+    if (kind == KESTO_DB_SQLITE) {
+        db.setDatabaseName(QString::fromUtf8(where));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
+        return;
+    }
+    // The driver hands its options to libpq as they are: later keywords win,
+    // so the caller's own connect_timeout replaces this one.
+    db.setConnectOptions(QStringLiteral("connect_timeout=3 ") + QString::fromUtf8(where));
+}
+
+// Write-ahead logging: a reader never waits for a writer; a commit is
+// written to the log and flushed only at checkpoints (synchronous=NORMAL),
+// which keeps every committed transaction whole through a crash or a
+// power cut and loses at most the last ones.
+int prepareSqlite(int db, const Connection &entry) {
+    std::string mode;
+    int status = firstValue(db, "PRAGMA journal_mode=WAL", nullptr, &mode);
+    if (status >= 0 && mode != "wal")
+        return failWith(KESTO_ERR_FAIL,
+                        entry.shown + ": cannot keep a write-ahead log (" + mode + " mode)");
+    if (status >= 0)
+        status = ExecuteSql(db, "PRAGMA synchronous=NORMAL");
+    std::string check;
+    if (status >= 0)
+        status = firstValue(db, "PRAGMA quick_check", nullptr, &check);
+    if (status >= 0 && check != "ok")
+        return failWith(KESTO_ERR_DAMAGED, entry.shown + ": damaged (" + check + ")");
+    return status < 0 ? status : 0;
+}
+
+int preparePostgres(int db, int lockWaitMs) {
+    // PostgreSQL reads a lock_timeout of 0 as no limit; SQLite's 0 is no wait.
+    const std::string wait = "SET lock_timeout = " + std::to_string(std::max(1, lockWaitMs));
+    int status = ExecuteSql(db, wait.c_str());
+    // Its notices ("relation exists, skipping") would go to standard error.
+    if (status >= 0)
+        status = ExecuteSql(db, "SET client_min_messages = warning");
+    return status < 0 ? status : 0;
+}
+
+Statement *findStatement(int statement) {
+    const auto found = statements.find(statement);
+    if (found == statements.end()) {
+        failWith(KESTO_ERR_BAD_HANDLE, "no open database statement " + std::to_string(statement));
+        return nullptr;
+    }
+    return &found->second;
+}
+
+int failOnStatement(const Statement &statement, const char *doing) {
+    return failOn(databases.at(statement.db), statement.query->lastError(), doing);
+}
+
+} // namespace
+
+const Connection *find(int db) {
+    const auto found = databases.find(db);
+    if (found == databases.end()) {
+        failWith(KESTO_ERR_BAD_HANDLE, "no open database " + std::to_string(db));
+        return nullptr;
+    }
+    return &found->second;
+}
+
+int firstValue(int db, const char *sql, long long *number, std::string *text) {
+    const int statement = PrepareStatement(db, sql);
+    int status = statement < 0 ? statement : RunStatement(statement);
+    if (status >= 0)
+        status = NextRow(statement);
+    if (status == 1 && number != nullptr)
+        status = ColumnInt(statement, 0, number);
+    if (status == 1 && text != nullptr)
+        status = ColumnText(statement, 0, *text);
+    if (statement > 0)
+        FreeStatement(statement);
+    return status;
+}
+
+QSqlDatabase connection(const Connection &db) {
+    return QSqlDatabase::database(db.name, false);
+}
+
+int failOn(const Connection &db, const QSqlError &error, const char *doing) {
+    const QString native = error.nativeErrorCode();
+    const int code = db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native);
+    const std::string words = wordsOf(error);
+    if (code == KESTO_ERR_IN_USE)
+        return failWith(code, db.shown + ": locked by another program (" + words + ")");
+    if (code == KESTO_ERR_DAMAGED)
+        return failWith(code, db.shown + ": damaged (" + words + ")");
+    return failWith(code, db.shown + ": " + doing + " failed: " + words);
+}
+
+} // namespace kesto::platform::database
+
+using namespace kesto::platform::database;
+
+int OpenDatabase(int kind, const char *where, int lockWaitMs) {
+    if (!validKind(kind) || where == nullptr || where[0] == '\0' || lockWaitMs < 0)
+        return failWith(KESTO_ERR_ARG);
+    const int handle = ++lastHandle;
+    const Connection entry{kind, QStringLiteral("kesto-database-%1").arg(handle),
+                           DatabaseLocation(kind, where)};
+    if (kind == KESTO_DB_SQLITE && !looksLikeSqlite(where))
+        return failWith(KESTO_ERR_DAMAGED, entry.shown + ": damaged (not an SQLite database)");
+    const char *driver = kind == KESTO_DB_SQLITE ? "QSQLITE" : "QPSQL";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(driver), entry.name);
+        if (!db.isValid()) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(entry.name);
+            return failWith(KESTO_ERR_SUPP, std::string("Qt's ") + driver +
+                                                " database driver is not installed (Debian "
+                                                "packages libqt6sql6-sqlite, libqt6sql6-psql)");
+        }
+        configure(db, kind, where, lockWaitMs);
+        if (!db.open()) {
+            // A database that did not open cannot be opened, unless the
+            // driver's words say it is locked or damaged.
+            const int code = failOn(entry, db.lastError(), "opening");
+            const std::string reason = GetLastErrorText();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(entry.name);
+            return failWith(code == KESTO_ERR_FAIL ? KESTO_ERR_CANNOT_OPEN : code, reason);
+        }
+    }
+    databases.emplace(handle, entry);
+    const int status = kind == KESTO_DB_SQLITE ? prepareSqlite(handle, entry)
+                                               : preparePostgres(handle, lockWaitMs);
+    if (status < 0) {
+        const std::string reason = GetLastErrorText();
+        CloseDatabase(handle);
+        return failWith(status, reason);
+    }
+    return handle;
+}
+
+std::string DatabaseLocation(int kind, const char *where) {
+    const std::string text = where == nullptr ? "" : where;
+    return kind == KESTO_DB_POSTGRESQL ? shownServer(text) : text;
+}
+
+int CloseDatabase(int db) {
+    const Connection *entry = find(db);
+    if (entry == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    std::erase_if(statements, [db](const auto &item) { return item.second.db == db; });
+    const QString name = entry->name;
+    databases.erase(db);
+    {
+        QSqlDatabase open = QSqlDatabase::database(name, false);
+        open.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return 0;
+}
+
+namespace {
+
+// The open database `db` to run `sql` on, or null with the code in `status`.
+const Connection *forSql(int db, const char *sql, int &status) {
+    const Connection *entry = find(db);
+    status = entry == nullptr ? KESTO_ERR_BAD_HANDLE : sql == nullptr ? failWith(KESTO_ERR_ARG) : 0;
+    return status == 0 ? entry : nullptr;
+}
+
+} // namespace
+
+int ExecuteSql(int db, const char *sql) {
+    int status = 0;
+    const Connection *entry = forSql(db, sql, status);
+    if (entry == nullptr)
+        return status;
+    QSqlQuery query(connection(*entry));
+    if (!query.exec(QString::fromUtf8(sql)))
+        return failOn(*entry, query.lastError(), "a statement");
+    return query.isSelect() ? 0 : std::max(0, query.numRowsAffected());
+}
+
+int PrepareStatement(int db, const char *sql) {
+    int status = 0;
+    const Connection *entry = forSql(db, sql, status);
+    if (entry == nullptr)
+        return status;
+    auto query = std::make_unique<QSqlQuery>(connection(*entry));
+    query->setForwardOnly(true);
+    if (!query->prepare(QString::fromUtf8(sql)))
+        return failOn(*entry, query->lastError(), "preparing a statement");
+    const int handle = ++lastHandle;
+    statements.emplace(handle, Statement{db, std::move(query)});
+    return handle;
+}
+
+int BindInt(int statement, int index, long long value) {
+    Statement *found = findStatement(statement);
+    if (found == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    if (index < 0)
+        return failWith(KESTO_ERR_ARG);
+    found->query->bindValue(index, QVariant(static_cast<qlonglong>(value)));
+    return 0;
+}
+
+int BindText(int statement, int index, const char *text) {
+    Statement *found = findStatement(statement);
+    if (found == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    if (index < 0 || text == nullptr)
+        return failWith(KESTO_ERR_ARG);
+    found->query->bindValue(index, QVariant(QString::fromUtf8(text)));
+    return 0;
+}
+
+int RunStatement(int statement) {
+    Statement *found = findStatement(statement);
+    if (found == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    if (!found->query->exec())
+        return failOnStatement(*found, "a statement");
+    return found->query->isSelect() ? 0 : std::max(0, found->query->numRowsAffected());
+}
+
+int NextRow(int statement) {
+    Statement *found = findStatement(statement);
+    if (found == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    if (found->query->next())
+        return 1;
+    return found->query->lastError().isValid() ? failOnStatement(*found, "reading a row") : 0;
+}
+
+namespace {
+
+// Column `column` of the current row into `cell`: 1, 0 for NULL, or a
+// negative code.
+int columnValue(int statement, int column, QVariant &cell) {
+    Statement *found = findStatement(statement);
+    if (found == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    if (!found->query->isValid() || column < 0 || column >= found->query->record().count())
+        return failWith(KESTO_ERR_ARG,
+                        "no column " + std::to_string(column) + " in the current row");
+    cell = found->query->value(column);
+    return cell.isNull() ? 0 : 1;
+}
+
+using TransactionStep = bool (QSqlDatabase::*)();
+
+int transactionStep(int db, TransactionStep step, const char *doing) {
+    const Connection *entry = find(db);
+    if (entry == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    QSqlDatabase open = connection(*entry);
+    return (open.*step)() ? 0 : failOn(*entry, open.lastError(), doing);
+}
+
+} // namespace
+
+int ColumnInt(int statement, int column, long long *value) {
+    if (value == nullptr)
+        return failWith(KESTO_ERR_ARG);
+    *value = 0;
+    QVariant cell;
+    const int status = columnValue(statement, column, cell);
+    if (status != 1)
+        return status;
+    bool whole = false;
+    *value = cell.toLongLong(&whole);
+    if (!whole)
+        return failWith(KESTO_ERR_WRONG_KIND,
+                        "column " + std::to_string(column) +
+                            " holds no whole number: " + cell.toString().toStdString());
+    return 1;
+}
+
+int ColumnText(int statement, int column, std::string &text) {
+    text.clear();
+    QVariant cell;
+    const int status = columnValue(statement, column, cell);
+    if (status == 1)
+        text = cell.toString().toStdString();
+    return status;
+}
+
+int FreeStatement(int statement) {
+    if (findStatement(statement) == nullptr)
+        return KESTO_ERR_BAD_HANDLE;
+    statements.erase(statement);
+    return 0;
+}
+
+int BeginTransaction(int db) {
+    return transactionStep(db, &QSqlDatabase::transaction, "beginning a transaction");
+}
+
+int CommitTransaction(int db) {
+    return transactionStep(db, &QSqlDatabase::commit, "committing");
+}
+
+int RollbackTransaction(int db) {
+    return transactionStep(db, &QSqlDatabase::rollback, "rolling back");
+}
