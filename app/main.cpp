@@ -3,6 +3,7 @@
 //
 // After the panel is shown the program runs only inside the callbacks that
 // the event loop calls; QUIT ends the loop.
+#include "archive.h"
 #include "callbacks.h"
 #include "commandline.h"
 #include "datafolder.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[]) {
     StartHistory();
     DisplayPanel(mainPanel);
     RunUserInterface();
+    CloseArchive();
     DiscardPanel(mainPanel);
     UnlockDataFolders();
     return 0;

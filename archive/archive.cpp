@@ -4,6 +4,7 @@
 #include "schema_p.h"
 
 #include "programstate.h"
+#include "text.h"
 
 #include "clockfiles.h"
 #include "database.h"
@@ -42,16 +43,17 @@ std::string setAside(const std::string &file) {
     for (int n = 2; GetFileInfo(aside.c_str(), nullptr) == 1 && n < 100; ++n)
         aside = base + "-" + std::to_string(n);
     if (SetDatabaseFileAside(file.c_str(), aside.c_str()) < 0)
-        return std::string(" It could not be set aside: ") + GetLastErrorText() + ".";
-    return " It was set aside as " + aside +
-           "; a new archive starts with the next readings, and a rebuild fills it again from "
-           "the log files.";
+        return " " + Fill(Tr("KestoArchive", "It could not be set aside: %1."), GetLastErrorText());
+    return " " + Fill(Tr("KestoArchive", "It was set aside as %1; a new archive starts with the "
+                                         "next readings, and a rebuild fills it again from the "
+                                         "log files."),
+                      aside);
 }
 
 } // namespace
 
 int ArchiveFailed(int code, const std::string &reason, const std::string &consequence) {
-    std::string problem = "Archive " + reason + ".";
+    std::string problem = Fill(Tr("KestoArchive", "Archive %1."), reason);
     if (code == KESTO_ERR_DAMAGED) {
         CloseArchive();
         // Only a file can be set aside; a server's damage is its keeper's.
@@ -77,8 +79,9 @@ int OpenArchiveFor(const std::string &consequence) {
     Archive_problem.clear();
     std::string connection;
     if (const int status = connectionSetting(connection); status < 0) {
-        Archive_problem = std::string("The archive's setting cannot be read: ") +
-                          GetLastErrorText() + ". " + consequence;
+        Archive_problem =
+            Fill(Tr("KestoArchive", "The archive's setting cannot be read: %1."), GetLastErrorText()) +
+            " " + consequence;
         return status;
     }
     const bool server = !connection.empty();

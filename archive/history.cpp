@@ -5,6 +5,7 @@
 #include "archive_p.h"
 
 #include "programstate.h"
+#include "text.h"
 #include "recordtext.h"
 
 #include "database.h"
@@ -88,7 +89,8 @@ int refused(const std::string &why) {
 }
 
 int unknownForm(char form) {
-    return refused(std::string("No form '") + form + "': the forms are W, G and N.");
+    return refused(Fill(Tr("KestoArchive", "No form '%1': the forms are W, G and N."),
+                        std::string(1, form)));
 }
 
 // Whole tenths add up exactly in 64 bits (a value has at most four digits),
@@ -186,13 +188,24 @@ int SetFormTarget(char form, int targetTenths, int toleranceTenths) {
     if (!knownForm(form))
         return unknownForm(form);
     if (targetTenths < 0 || toleranceTenths < 0)
-        return refused("A target and its tolerance are not below 0.");
+        return refused(Tr("KestoArchive", "A target and its tolerance are not below 0."));
     const char text[] = {form, '\0'};
     const int statement =
         runQuery("INSERT INTO form_targets (form, target_tenths, tolerance_tenths) VALUES (?, ?, ?)"
                  " ON CONFLICT (form) DO UPDATE SET target_tenths = excluded.target_tenths,"
                  " tolerance_tenths = excluded.tolerance_tenths",
                  {text, targetTenths, toleranceTenths});
+    if (statement < 0)
+        return statement;
+    FreeStatement(statement);
+    return 0;
+}
+
+int ClearFormTarget(char form) {
+    if (!knownForm(form))
+        return unknownForm(form);
+    const char text[] = {form, '\0'};
+    const int statement = runQuery("DELETE FROM form_targets WHERE form = ?", {text});
     if (statement < 0)
         return statement;
     FreeStatement(statement);
@@ -249,7 +262,7 @@ std::string BandText(const BandCount &count) {
     char tolerance[30];
     FormatValueCell(target, count.band.targetTenths);
     FormatValueCell(tolerance, count.band.toleranceTenths);
-    return std::to_string(count.outside) + " of " + std::to_string(count.total) +
-           (count.total == 1 ? " reading" : " readings") + " outside " + target + " \u00b1 " +
-           tolerance;
+    return Fill(count.total == 1 ? Tr("KestoArchive", "%1 of 1 reading outside %3 ± %4")
+                                 : Tr("KestoArchive", "%1 of %2 readings outside %3 ± %4"),
+                count.outside, count.total, target, tolerance);
 }

@@ -85,6 +85,9 @@ struct FormTarget {
 
 // Sets the target of `form` (replacing the one it had). 0, or negative.
 int SetFormTarget(char form, int targetTenths, int toleranceTenths);
+// Takes the target of `form` away: its readings are judged by none. 0 (also
+// when it had none), or negative.
+int ClearFormTarget(char form);
 // 1 with the target of `form`, 0 when it has none.
 int GetFormTarget(char form, FormTarget *target);
 

@@ -5,6 +5,7 @@
 
 #include "downloads.h"
 #include "programstate.h"
+#include "text.h"
 #include "recordscan.h"
 
 #include "clockfiles.h"
@@ -131,8 +132,8 @@ int importDownloads(const std::string &logFile, const std::vector<DownloadBytes>
                     const std::string &what, ArchiveImport *result) {
     if (result != nullptr)
         *result = {0, 0};
-    const std::string consequence =
-        "The readings of " + what + " were not added; they stay in the log file.";
+    const std::string consequence = Fill(
+        Tr("KestoArchive", "The readings of %1 were not added; they stay in the log file."), what);
     if (const int status = OpenArchiveFor(consequence); status < 0)
         return status;
     Insert insert;
@@ -163,7 +164,8 @@ int ImportLogFile(const char *path, ArchiveImport *result) {
         *result = {0, 0};
     std::string bytes;
     if (const long status = FileBytesFrom(path, 0, bytes); status < 0) {
-        Archive_problem = std::string("Cannot read ") + GetLastErrorText() + "; nothing was added.";
+        Archive_problem =
+            Fill(Tr("KestoArchive", "Cannot read %1; nothing was added."), GetLastErrorText());
         return static_cast<int>(status);
     }
     return ImportLogBytes(path, bytes.data(), static_cast<long>(bytes.size()), result);
@@ -172,8 +174,8 @@ int ImportLogFile(const char *path, ArchiveImport *result) {
 int ArchiveDownload(const char *logPath, const char *bytes, long size, long start,
                     int downloadNumber, ArchiveImport *result) {
     if (downloadNumber < 1 || start < 0) {
-        Archive_problem = "No download " + std::to_string(downloadNumber) + " at byte " +
-                          std::to_string(start) + " to add to the archive.";
+        Archive_problem = Fill(Tr("KestoArchive", "No download %1 at byte %2 to add to the archive."),
+                               downloadNumber, start);
         return KESTO_ERR_ARG;
     }
     DownloadScan scan;

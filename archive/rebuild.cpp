@@ -3,6 +3,7 @@
 
 #include "logfile.h"
 #include "programstate.h"
+#include "text.h"
 
 #include "clockfiles.h"
 
@@ -48,7 +49,8 @@ int RebuildArchive(std::vector<LogFileImport> &files) {
         return status;
     std::vector<LogName> logs;
     if (const int status = logFilesOfDataFolder(logs); status < 0) {
-        Archive_problem = std::string("The data folder cannot be listed: ") + GetLastErrorText();
+        Archive_problem =
+            Fill(Tr("KestoArchive", "The data folder cannot be listed: %1"), GetLastErrorText());
         return status;
     }
     int result = 0;

@@ -26,8 +26,9 @@ trap 'rm -rf "$work"' EXIT
 # lupdate reads panel files by their Designer extension only.
 cp ui/Kesto_APP.uir "$work/Kesto_APP.ui"
 
-sources=(app base files link export view
-         platform/panel platform/spreadsheet platform/files platform/serial platform/settings)
+sources=(app base files archive link export view
+         platform/panel platform/spreadsheet platform/files platform/serial platform/settings
+         platform/database)
 status=0
 for ts in translations/*.ts; do
   target=$ts

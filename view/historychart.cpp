@@ -83,8 +83,8 @@ void plotBandsAndLimits() {
         if (!j.hasLimits)
             continue;
         const std::string name = Fill(Tr("KestoView", "%1, control limits"), ShownFormName(form));
-        PlotHorizontalLine(mainPanel, PANEL_HISTORY_CHART, j.limits.lowerTenths / 10.0, colour,
-                           name.c_str());
+        // One legend entry names both lines.
+        PlotHorizontalLine(mainPanel, PANEL_HISTORY_CHART, j.limits.lowerTenths / 10.0, colour, "");
         PlotHorizontalLine(mainPanel, PANEL_HISTORY_CHART, j.limits.upperTenths / 10.0, colour,
                            name.c_str());
     }

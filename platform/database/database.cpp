@@ -5,6 +5,7 @@
 
 #include "status_p.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -20,6 +21,13 @@ using kesto::platform::failWith;
 namespace kesto::platform::database {
 
 namespace {
+
+// "<where>: damaged (<why>)", in the operator's language.
+std::string damaged(const std::string &where, const std::string &why) {
+    return QCoreApplication::translate("KestoDatabase", "%1: damaged (%2)")
+        .arg(QString::fromStdString(where), QString::fromStdString(why))
+        .toStdString();
+}
 
 struct Statement {
     int db;
@@ -132,7 +140,7 @@ int prepareSqlite(int db, const Connection &entry) {
     if (status >= 0)
         status = firstValue(db, "PRAGMA quick_check", nullptr, &check);
     if (status >= 0 && check != "ok")
-        return failWith(KESTO_ERR_DAMAGED, entry.shown + ": damaged (" + check + ")");
+        return failWith(KESTO_ERR_DAMAGED, damaged(entry.shown, check));
     return status < 0 ? status : 0;
 }
 
@@ -193,9 +201,13 @@ int failOn(const Connection &db, const QSqlError &error, const char *doing) {
     const int code = db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native);
     const std::string words = wordsOf(error);
     if (code == KESTO_ERR_IN_USE)
-        return failWith(code, db.shown + ": locked by another program (" + words + ")");
+        return failWith(code, QCoreApplication::translate("KestoDatabase",
+                                                          "%1: locked by another program (%2)")
+                                  .arg(QString::fromStdString(db.shown),
+                                       QString::fromStdString(words))
+                                  .toStdString());
     if (code == KESTO_ERR_DAMAGED)
-        return failWith(code, db.shown + ": damaged (" + words + ")");
+        return failWith(code, damaged(db.shown, words));
     return failWith(code, db.shown + ": " + doing + " failed: " + words);
 }
 
@@ -210,7 +222,10 @@ int OpenDatabase(int kind, const char *where, int lockWaitMs) {
     const Connection entry{kind, QStringLiteral("kesto-database-%1").arg(handle),
                            DatabaseLocation(kind, where)};
     if (kind == KESTO_DB_SQLITE && !looksLikeSqlite(where))
-        return failWith(KESTO_ERR_DAMAGED, entry.shown + ": damaged (not an SQLite database)");
+        return failWith(KESTO_ERR_DAMAGED,
+                        damaged(entry.shown, QCoreApplication::translate(
+                                                 "KestoDatabase", "not an SQLite database")
+                                                 .toStdString()));
     const char *driver = kind == KESTO_DB_SQLITE ? "QSQLITE" : "QPSQL";
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(driver), entry.name);

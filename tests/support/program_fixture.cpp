@@ -1,5 +1,6 @@
 #include "program_fixture.h"
 
+#include "archive.h"
 #include "callbacks.h"
 
 #include "programstate.h"
@@ -36,6 +37,8 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::TearDown() {
     DiscardPanel(mainPanel);
+    // The archive lives in the test's folder, which goes with the test.
+    CloseArchive();
     DetachMemorySerialDevices();
     ClearFileSelectAnswerForTesting();
     ClearFolderSelectAnswerForTesting();
