@@ -1,6 +1,7 @@
 #include "historypage.h"
 
 #include "historyview.h"
+#include "judgement.h"
 #include "measurementview.h"
 
 #include "archive.h"
@@ -107,7 +108,8 @@ bool tenthsFrom(const char *text, int *tenths) {
     const std::string part = point == std::string::npos ? "" : digits.substr(point + 1);
     int units = 0, tenth = 0;
     const auto [wholeEnd, wholeError] = std::from_chars(whole.data(), whole.data() + whole.size(), units);
-    if (whole.empty() || wholeError != std::errc() || wholeEnd != whole.data() + whole.size() ||
+    if (whole.empty() || whole[0] < '0' || whole[0] > '9' || wholeError != std::errc() ||
+        wholeEnd != whole.data() + whole.size() ||
         part.size() > 1 || (part.size() == 1 && (part[0] < '0' || part[0] > '9')) || units > 999)
         return false;
     tenth = part.empty() ? 0 : part[0] - '0';

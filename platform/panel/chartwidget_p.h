@@ -78,6 +78,7 @@ public:
     // them; both must be in range.
     void replaceTail(int index, int keep, const QList<QPointF> &tail);
     const QList<ChartSeries> &series() const { return series_; }
+    const QList<ChartLevel> &levels() const { return levels_; }
     // What the points are, in the plural, for the accessible description
     // ("points" until set).
     void setPointsName(const QString &plural);

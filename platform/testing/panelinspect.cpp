@@ -109,6 +109,14 @@ std::string TableCellTextForTesting(int panel, int control, int row, int column)
     return model->index(row - 1, column - 1).data().toString().toStdString();
 }
 
+std::vector<ChartLevelContents> ChartLevelsForTesting(int panel, int control) {
+    std::vector<ChartLevelContents> levels;
+    if (ChartWidget *chart = findChart(panel, control))
+        for (const ChartLevel &level : chart->levels())
+            levels.push_back({level.name.toStdString(), level.low, level.high, level.band});
+    return levels;
+}
+
 std::string TableHeadingForTesting(int panel, int control, int column) {
     SourceTableModel *model = findTable(panel, control);
     if (model == nullptr)

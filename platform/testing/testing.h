@@ -158,6 +158,16 @@ struct ChartSeriesContents {
 };
 // The series of a chart control in plotting order; none when it is not one.
 std::vector<ChartSeriesContents> ChartContentsForTesting(int panel, int control);
+// One band or level line of a chart control: a band from `low` to `high`,
+// a line at `low` (= `high`).
+struct ChartLevelContents {
+    std::string name;
+    double low;
+    double high;
+    bool band;
+};
+// The bands and level lines of a chart control in plotting order.
+std::vector<ChartLevelContents> ChartLevelsForTesting(int panel, int control);
 // The smallest size the panel's window can take with every control usable.
 void PanelMinimumSizeForTesting(int panel, int *width, int *height);
 // Paints the whole panel window off screen, as a repaint after a refresh

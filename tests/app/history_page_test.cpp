@@ -7,6 +7,7 @@
 #include "program_fixture.h"
 #include "readback.h"
 
+#include "archive.h"
 #include "history.h"
 
 #include "panel.h"
@@ -25,10 +26,10 @@ namespace fs = std::filesystem;
 
 constexpr char kLog[] = "12-06-2026.txt";
 
-// 150 whole-bean records of 2026-12-06 cycling through 52.0, 55.0, 58.5:
+// 150 whole-bean records of 2026-12-06 cycling through 51.9, 55.0, 58.1:
 // against 55.0 ± 3.0, 50 lie below and 50 above.
 std::string dayOfReadings() {
-    const char *values[] = {"52.0", "55.0", "58.5"};
+    const char *values[] = {"51.9", "55.0", "58.1"};
     std::string bytes = CountHeader("150");
     for (int n = 1; n <= 150; ++n)
         bytes += AnalyserRecord(n, values[(n - 1) % 3], "Whole Bean", "2026/12/06", "09:00:00");
@@ -103,7 +104,7 @@ TEST_F(HistoryPage, ATargetMarksTheReadingsOutsideOnBothPages) {
 TEST_F(HistoryPage, ATargetThatIsNoNumberIsRefusedAndTheOldOneKept) {
     ASSERT_EQ(SetFormTarget('W', 550, 30), 0);
     ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
-    for (const char *typed : {"abc", "55.05", "-3", "1000"}) {
+    for (const char *typed : {"abc", "55.05", "-3", "1000", "5 5"}) {
         ASSERT_EQ(SetCtrlVal(mainPanel, PANEL_TARGET_WHOLE, typed), 0);
         typeInto(PANEL_TOLERANCE_WHOLE, "3.0");
         EXPECT_NE(text(PANEL_HISTORY_MESSAGE).find("is no target"), std::string::npos) << typed;
@@ -124,14 +125,14 @@ TEST_F(HistoryPage, TheRangeIsSavedAsAWorkbookAndAsCsv) {
     EXPECT_EQ(book.rows, 151u);
     EXPECT_EQ(book.cells.at({0, 2}).text, "Roasted Degree");
     EXPECT_EQ(book.cells.at({1, 0}).text, "2026-12-06");
-    EXPECT_DOUBLE_EQ(book.cells.at({3, 2}).number, 58.5);
+    EXPECT_DOUBLE_EQ(book.cells.at({3, 2}).number, 58.1);
     EXPECT_EQ(book.cells.at({1, 4}).text, kLog);
 
     ASSERT_EQ(press(PANEL_EXPORT_HISTORY_CSV), 0);
     const std::string csv = ReadWholeFile(folder_.file("history 2026-12-01 to 2026-12-06.csv"));
     EXPECT_EQ(csv.substr(0, csv.find("\r\n", csv.find("\r\n") + 2)),
               "Date,Time,Roasted Degree,Whole Bean/Ground,Log File,Download,Record\r\n"
-              "2026-12-06,09:00:00,52.0,Whole Bean,12-06-2026.txt,1,1");
+              "2026-12-06,09:00:00,51.9,Whole Bean,12-06-2026.txt,1,1");
 
     // Saved again, the operator keeps the file.
     WriteWholeFile(folder_.file("history 2026-12-01 to 2026-12-06.csv"), "kept");

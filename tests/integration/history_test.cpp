@@ -77,7 +77,12 @@ TEST_F(History, TwoDaysOfDownloadsShowWithTheirMeansAndATargetBand) {
         << text(PANEL_HISTORY_MESSAGE);
     EXPECT_NE(text(PANEL_HISTORY_MESSAGE).find("readings outside 58.0 ± 3.0"), std::string::npos)
         << text(PANEL_HISTORY_MESSAGE);
-    EXPECT_EQ(TableHeadingForTesting(mainPanel, PANEL_HISTORY_READINGS, 5), "Outside");
+    const auto levels = ChartLevelsForTesting(mainPanel, PANEL_HISTORY_CHART);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_TRUE(levels[0].band);
+    EXPECT_EQ(levels[0].name, "Whole Bean, target");
+    EXPECT_DOUBLE_EQ(levels[0].low, 55.0);
+    EXPECT_DOUBLE_EQ(levels[0].high, 61.0);
 }
 
 } // namespace
