@@ -107,10 +107,11 @@ bool tenthsFrom(const char *text, int *tenths) {
     const std::string whole = digits.substr(0, point);
     const std::string part = point == std::string::npos ? "" : digits.substr(point + 1);
     int units = 0, tenth = 0;
-    const auto [wholeEnd, wholeError] = std::from_chars(whole.data(), whole.data() + whole.size(), units);
+    const auto [wholeEnd, wholeError] =
+        std::from_chars(whole.data(), whole.data() + whole.size(), units);
     if (whole.empty() || whole[0] < '0' || whole[0] > '9' || wholeError != std::errc() ||
-        wholeEnd != whole.data() + whole.size() ||
-        part.size() > 1 || (part.size() == 1 && (part[0] < '0' || part[0] > '9')) || units > 999)
+        wholeEnd != whole.data() + whole.size() || part.size() > 1 ||
+        (part.size() == 1 && (part[0] < '0' || part[0] > '9')) || units > 999)
         return false;
     tenth = part.empty() ? 0 : part[0] - '0';
     *tenths = units * 10 + tenth;
@@ -136,7 +137,8 @@ void showTargets() {
             SetCtrlVal(mainPanel, c.tolerance, "");
             continue;
         }
-        std::snprintf(text, sizeof text, "%d.%d", target.targetTenths / 10, target.targetTenths % 10);
+        std::snprintf(text, sizeof text, "%d.%d", target.targetTenths / 10,
+                      target.targetTenths % 10);
         SetCtrlVal(mainPanel, c.target, text);
         std::snprintf(text, sizeof text, "%d.%d", target.toleranceTenths / 10,
                       target.toleranceTenths % 10);
@@ -163,6 +165,14 @@ bool takeTarget(const TargetControls &c) {
     return archived(SetFormTarget(c.form, targetTenths, toleranceTenths));
 }
 
+// An archive exists already: its file, or a server the settings name.
+bool archiveAtHand() {
+    char connection[16] = {};
+    const int named = GetSettingText(kArchiveConnectionSetting, connection);
+    return named == 1 || named == KESTO_ERR_TOO_LONG ||
+           GetFileInfo(ArchiveLocation().c_str(), nullptr) == 1;
+}
+
 } // namespace
 
 void StartHistory() {
@@ -174,6 +184,9 @@ void StartHistory() {
     showDay(PANEL_HISTORY_TO, History_to);
     showDay(PANEL_LIMITS_FROM, Limits_from != 0 ? Limits_from : History_from);
     showDay(PANEL_LIMITS_TO, Limits_to != 0 ? Limits_to : History_to);
+    // A program that never measured makes no archive in its folder.
+    if (!archiveAtHand())
+        return;
     if (LoadJudgement(Limits_from, Limits_to) < 0)
         say(Archive_problem);
     else
@@ -187,8 +200,8 @@ void ArchiveCompletedDownload(int completedBefore) {
     const long size = FileBytesFrom(Log_file_path, Answer_start, bytes);
     ArchiveImport added{};
     const int download = std::strcmp(Read_file_path, Log_file_path) == 0 ? Read_download : 0;
-    if (size < 0 || ArchiveDownload(Log_file_path, bytes.data(), size, Answer_start, download,
-                                    &added) < 0) {
+    if (size < 0 ||
+        ArchiveDownload(Log_file_path, bytes.data(), size, Answer_start, download, &added) < 0) {
         say(Archive_problem);
         return;
     }
@@ -197,6 +210,11 @@ void ArchiveCompletedDownload(int completedBefore) {
 }
 
 void ArchiveReadFile() {
+    bool anyRecord = false;
+    for (const DownloadSummary &download : Read_file_downloads)
+        anyRecord = anyRecord || download.records > 0;
+    if (!anyRecord)
+        return;
     ArchiveImport added{};
     if (ImportLogFile(Read_file_path, &added) < 0) {
         say(Archive_problem);

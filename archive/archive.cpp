@@ -79,9 +79,9 @@ int OpenArchiveFor(const std::string &consequence) {
     Archive_problem.clear();
     std::string connection;
     if (const int status = connectionSetting(connection); status < 0) {
-        Archive_problem =
-            Fill(Tr("KestoArchive", "The archive's setting cannot be read: %1."), GetLastErrorText()) +
-            " " + consequence;
+        Archive_problem = Fill(Tr("KestoArchive", "The archive's setting cannot be read: %1."),
+                               GetLastErrorText()) +
+                          " " + consequence;
         return status;
     }
     const bool server = !connection.empty();

@@ -5,8 +5,8 @@
 #include "archive_p.h"
 
 #include "programstate.h"
-#include "text.h"
 #include "recordtext.h"
+#include "text.h"
 
 #include "database.h"
 
@@ -89,8 +89,8 @@ int refused(const std::string &why) {
 }
 
 int unknownForm(char form) {
-    return refused(Fill(Tr("KestoArchive", "No form '%1': the forms are W, G and N."),
-                        std::string(1, form)));
+    return refused(
+        Fill(Tr("KestoArchive", "No form '%1': the forms are W, G and N."), std::string(1, form)));
 }
 
 // Whole tenths add up exactly in 64 bits (a value has at most four digits),

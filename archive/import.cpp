@@ -5,8 +5,8 @@
 
 #include "downloads.h"
 #include "programstate.h"
-#include "text.h"
 #include "recordscan.h"
+#include "text.h"
 
 #include "clockfiles.h"
 #include "database.h"
@@ -174,8 +174,9 @@ int ImportLogFile(const char *path, ArchiveImport *result) {
 int ArchiveDownload(const char *logPath, const char *bytes, long size, long start,
                     int downloadNumber, ArchiveImport *result) {
     if (downloadNumber < 1 || start < 0) {
-        Archive_problem = Fill(Tr("KestoArchive", "No download %1 at byte %2 to add to the archive."),
-                               downloadNumber, start);
+        Archive_problem =
+            Fill(Tr("KestoArchive", "No download %1 at byte %2 to add to the archive."),
+                 downloadNumber, start);
         return KESTO_ERR_ARG;
     }
     DownloadScan scan;

@@ -21,7 +21,7 @@
 
 namespace {
 
-const char *const kHeadings[] = {"Date", "Time", "Roasted Degree", "Whole Bean/Ground",
+const char *const kHeadings[] = {"Date",     "Time",     "Roasted Degree", "Whole Bean/Ground",
                                  "Log File", "Download", "Record"};
 constexpr int kColumns = sizeof kHeadings / sizeof kHeadings[0];
 
@@ -124,8 +124,7 @@ bool writeCsv(const std::string &path, const std::vector<ArchivedReading> &readi
 
 // --- The exports ----------------------------------------------------------------
 
-using Writer = bool (*)(const std::string &, const std::vector<ArchivedReading> &,
-                        std::string *);
+using Writer = bool (*)(const std::string &, const std::vector<ArchivedReading> &, std::string *);
 
 void exportRange(const char *extension, Writer write, bool sheetRows) {
     const std::string range =
@@ -150,8 +149,8 @@ void exportRange(const char *extension, Writer write, bool sheetRows) {
     const std::string path = HistoryExportPath(History_from, History_to, extension);
     const std::string question =
         Fill(Tr("KestoHistory", "A file named %1 already exists. Replace it?"), path);
-    if (path.empty() || !MayReplace(path.c_str(), Tr("KestoHistory", "Replace file?"),
-                                    question.c_str())) {
+    if (path.empty() ||
+        !MayReplace(path.c_str(), Tr("KestoHistory", "Replace file?"), question.c_str())) {
         say(Tr("KestoHistory", "Nothing was saved."));
         return;
     }
@@ -168,8 +167,7 @@ void exportRange(const char *extension, Writer write, bool sheetRows) {
 } // namespace
 
 std::string HistoryExportPath(int fromDay, int toDay, const char *extension) {
-    const std::string name =
-        "history " + dayText(fromDay) + " to " + dayText(toDay) + extension;
+    const std::string name = "history " + dayText(fromDay) + " to " + dayText(toDay) + extension;
     char path[kPathSize] = {};
     if (GetFullPath(name.c_str(), path) < 0)
         return {};

@@ -23,6 +23,57 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     </message>
 </context>
 <context>
+    <name>KestoArchive</name>
+    <message>
+        <source>It could not be set aside: %1.</source>
+        <translation>No se pudo apartar: %1.</translation>
+    </message>
+    <message>
+        <source>It was set aside as %1; a new archive starts with the next readings, and a rebuild fills it again from the log files.</source>
+        <translation>Se apartó como %1; un nuevo archivo histórico empieza con las próximas lecturas, y una reconstrucción lo vuelve a llenar desde los archivos de registro.</translation>
+    </message>
+    <message>
+        <source>Archive %1.</source>
+        <translation>Archivo histórico %1.</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s setting cannot be read: %1.</source>
+        <translation>No se puede leer el ajuste del archivo histórico: %1.</translation>
+    </message>
+    <message>
+        <source>No form &apos;%1&apos;: the forms are W, G and N.</source>
+        <translation>No existe la forma &apos;%1&apos;: las formas son W, G y N.</translation>
+    </message>
+    <message>
+        <source>A target and its tolerance are not below 0.</source>
+        <translation>Un objetivo y su tolerancia no pueden ser menores que 0.</translation>
+    </message>
+    <message>
+        <source>%1 of 1 reading outside %3 ± %4</source>
+        <translation>%1 de 1 lectura fuera de %3 ± %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 readings outside %3 ± %4</source>
+        <translation>%1 de %2 lecturas fuera de %3 ± %4</translation>
+    </message>
+    <message>
+        <source>The readings of %1 were not added; they stay in the log file.</source>
+        <translation>Las lecturas de %1 no se añadieron; siguen en el archivo de registro.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1; nothing was added.</source>
+        <translation>No se puede leer %1; no se añadió nada.</translation>
+    </message>
+    <message>
+        <source>No download %1 at byte %2 to add to the archive.</source>
+        <translation>No hay ninguna descarga %1 en el byte %2 que añadir al archivo histórico.</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be listed: %1</source>
+        <translation>No se puede listar la carpeta de datos: %1</translation>
+    </message>
+</context>
+<context>
     <name>KestoChart</name>
     <message>
         <source>%1 of %2 %3: %4</source>
@@ -164,6 +215,21 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     <message>
         <source>Data Folder for Log Files and Workbooks</source>
         <translation>Carpeta de datos para archivos de registro y libros</translation>
+    </message>
+</context>
+<context>
+    <name>KestoDatabase</name>
+    <message>
+        <source>%1: damaged (%2)</source>
+        <translation>%1: dañado (%2)</translation>
+    </message>
+    <message>
+        <source>%1: locked by another program (%2)</source>
+        <translation>%1: bloqueado por otro programa (%2)</translation>
+    </message>
+    <message>
+        <source>not an SQLite database</source>
+        <translation>no es una base de datos SQLite</translation>
     </message>
 </context>
 <context>
@@ -865,10 +931,6 @@ Quit anyway and lose these bytes? To keep them, answer No, free some disk space 
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: control limits %2 to %3 (mean ± 3 SD of %4 readings)</source>
-        <translation>%1: límites de control de %2 a %3 (media ± 3 DE de %4 lecturas)</translation>
-    </message>
-    <message>
         <source>The archive holds no readings of these days.</source>
         <translation>El archivo histórico no tiene lecturas de estos días.</translation>
     </message>
@@ -883,6 +945,10 @@ Quit anyway and lose these bytes? To keep them, answer No, free some disk space 
     <message>
         <source>Outside target or limits</source>
         <translation>Fuera del objetivo o de los límites</translation>
+    </message>
+    <message>
+        <source>%1: control limits %2 to %3 (mean ± 3 SD of %4 readings); %5 of %6 readings outside them</source>
+        <translation>%1: límites de control de %2 a %3 (media ± 3 DE de %4 lecturas); %5 de %6 lecturas fuera de ellos</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,8 @@ struct Series {
 
 void plot(const Series &series, int style, int colour, const std::string &name) {
     if (series.count() > 0)
-        PlotPoints(mainPanel, PANEL_HISTORY_CHART, series.x.data(), series.y.data(),
-                   series.count(), style, colour, name.c_str());
+        PlotPoints(mainPanel, PANEL_HISTORY_CHART, series.x.data(), series.y.data(), series.count(),
+                   style, colour, name.c_str());
 }
 
 void plotReadings(const std::vector<ArchivedReading> &readings) {
@@ -96,7 +96,8 @@ void ClearHistoryChart() {
     ClearGraph(mainPanel, PANEL_HISTORY_CHART);
 }
 
-void PlotHistory(const std::vector<ArchivedReading> &readings, const std::vector<DailyMean> &means) {
+void PlotHistory(const std::vector<ArchivedReading> &readings,
+                 const std::vector<DailyMean> &means) {
     ClearHistoryChart();
     plotBandsAndLimits();
     plotReadings(readings);

@@ -100,6 +100,15 @@ std::string valueText(double tenths) {
     return tenthsText(tenths);
 }
 
+int outsideLimits(char form) {
+    const ControlLimits &limits = JudgementOf(form).limits;
+    int outside = 0;
+    for (const ArchivedReading &r : readings)
+        outside +=
+            r.form == form && (r.tenths < limits.lowerTenths || r.tenths > limits.upperTenths);
+    return outside;
+}
+
 // "Whole Bean: 4 of 150 readings outside 55.0 ± 3.0" for each form with a
 // target, and its control limits when the reference range sets them.
 std::string judgementText(const FormStatistics &s) {
@@ -111,9 +120,11 @@ std::string judgementText(const FormStatistics &s) {
             text += Fill(Tr("KestoView", "%1: %2"), ShownFormName(s.form), BandText(count)) + "\n";
     }
     if (judgement.hasLimits)
-        text += Fill(Tr("KestoView", "%1: control limits %2 to %3 (mean ± 3 SD of %4 readings)"),
+        text += Fill(Tr("KestoView", "%1: control limits %2 to %3 (mean ± 3 SD of %4 readings); "
+                                     "%5 of %6 readings outside them"),
                      ShownFormName(s.form), valueText(judgement.limits.lowerTenths),
-                     valueText(judgement.limits.upperTenths), judgement.limits.count) +
+                     valueText(judgement.limits.upperTenths), judgement.limits.count,
+                     outsideLimits(s.form), s.count) +
                 "\n";
     return text;
 }

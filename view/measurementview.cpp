@@ -189,6 +189,8 @@ void showOutside() {
                     Fill(Tr("KestoView", "%1: %2"), ShownFormName(form), BandText(count));
     }
     SetCtrlVal(mainPanel, PANEL_OUTSIDE_SUMMARY, text.c_str());
+    // Without a target the line takes no room from the readings.
+    SetCtrlAttribute(mainPanel, PANEL_OUTSIDE_SUMMARY, ATTR_VISIBLE, !text.empty());
 }
 
 } // namespace

@@ -201,11 +201,10 @@ int failOn(const Connection &db, const QSqlError &error, const char *doing) {
     const int code = db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native);
     const std::string words = wordsOf(error);
     if (code == KESTO_ERR_IN_USE)
-        return failWith(code, QCoreApplication::translate("KestoDatabase",
-                                                          "%1: locked by another program (%2)")
-                                  .arg(QString::fromStdString(db.shown),
-                                       QString::fromStdString(words))
-                                  .toStdString());
+        return failWith(
+            code, QCoreApplication::translate("KestoDatabase", "%1: locked by another program (%2)")
+                      .arg(QString::fromStdString(db.shown), QString::fromStdString(words))
+                      .toStdString());
     if (code == KESTO_ERR_DAMAGED)
         return failWith(code, damaged(db.shown, words));
     return failWith(code, db.shown + ": " + doing + " failed: " + words);
@@ -223,8 +222,8 @@ int OpenDatabase(int kind, const char *where, int lockWaitMs) {
                            DatabaseLocation(kind, where)};
     if (kind == KESTO_DB_SQLITE && !looksLikeSqlite(where))
         return failWith(KESTO_ERR_DAMAGED,
-                        damaged(entry.shown, QCoreApplication::translate(
-                                                 "KestoDatabase", "not an SQLite database")
+                        damaged(entry.shown, QCoreApplication::translate("KestoDatabase",
+                                                                         "not an SQLite database")
                                                  .toStdString()));
     const char *driver = kind == KESTO_DB_SQLITE ? "QSQLITE" : "QPSQL";
     {

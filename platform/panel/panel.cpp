@@ -15,8 +15,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QStringDecoder>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "tableview_p.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 namespace kesto::platform {
@@ -51,6 +53,14 @@ void SourceTableView::doItemsLayout() {
     const int top = std::max(rowViewportPosition(from), 0);
     if (top < surface->height())
         surface->update(0, top, surface->width(), surface->height() - top);
+}
+
+void SourceTableView::showEvent(QShowEvent *event) {
+    QTableView::showEvent(event);
+    QHeaderView *header = horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        if (header->sectionResizeMode(column) == QHeaderView::ResizeToContents)
+            resizeColumnToContents(column);
 }
 
 } // namespace kesto::platform

@@ -20,6 +20,9 @@ public:
 protected:
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    // Columns that fit the rows in view were fitted to none while the table
+    // was hidden (a page not shown): they fit again when it is shown.
+    void showEvent(QShowEvent *event) override;
 
 private:
     // What the next layout must repaint: all, or the rows from one on.

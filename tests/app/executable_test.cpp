@@ -399,7 +399,10 @@ TEST(OneProgramPerFolder, TheSecondProgramSaysSoAndEndsWhileTheFirstKeepsItsLog)
     for (const auto &entry : fs::directory_iterator(folder.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{date + ".txt", "Kesto_APP.uir", "kesto"}));
+    // The download went to the archive too; its write-ahead log is folded in
+    // and gone once the program has quit.
+    EXPECT_EQ(names, (std::vector<std::string>{date + ".txt", "Kesto_APP.uir", "kesto",
+                                               "kesto-archive.sqlite"}));
     StopSim(analyser);
 }
 

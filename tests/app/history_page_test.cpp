@@ -146,8 +146,7 @@ TEST_F(HistoryPage, ADamagedArchiveIsSetAsideAndRebuiltWhileMeasuringGoesOn) {
     CloseArchive();
     WriteWholeFile(folder_.file("kesto-archive.sqlite"), std::string(8192, 'x'));
     ASSERT_EQ(press(PANEL_READ_FILE), 0);
-    EXPECT_NE(text(PANEL_HISTORY_MESSAGE).find("kesto-archive.sqlite.damaged-"),
-              std::string::npos)
+    EXPECT_NE(text(PANEL_HISTORY_MESSAGE).find("kesto-archive.sqlite.damaged-"), std::string::npos)
         << text(PANEL_HISTORY_MESSAGE);
     int setAside = 0;
     for (const auto &entry : fs::directory_iterator(folder_.path()))

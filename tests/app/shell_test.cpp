@@ -72,19 +72,31 @@ TEST_F(Shell, EveryButtonAndEntryHasAnAltLetter) {
 }
 
 // Two controls with one Alt letter would leave the second out of reach of
-// the keyboard; labels of entries and lists count too.
+// the keyboard; labels of entries and lists count too. The controls of a
+// page not shown take no keys, so a letter is unique among the page tabs'
+// and the controls of each page.
 TEST_F(Shell, NoTwoControlsShareAnAltLetter) {
     const std::string panelFile = ReadWholeFile(KESTO_PANEL_FILE);
-    const std::regex mnemonic(R"(<string>([^<]*)&amp;([^<&]))");
-    std::map<char, std::string> owners;
+    const std::size_t secondPage = panelFile.find("name=\"historyPage\"");
+    ASSERT_NE(secondPage, std::string::npos);
+    const std::regex mnemonic(R"((<attribute name="title">)?<string>([^<]*)&amp;([^<&]))");
+    std::map<char, std::string> tabs;
+    std::map<char, std::string> pages[2];
     for (auto it = std::sregex_iterator(panelFile.begin(), panelFile.end(), mnemonic);
          it != std::sregex_iterator(); ++it) {
-        const char letter = static_cast<char>(std::tolower((*it)[2].str()[0]));
-        const std::string label = (*it)[1].str() + (*it)[2].str();
+        const char letter = static_cast<char>(std::tolower((*it)[3].str()[0]));
+        const std::string label = (*it)[2].str() + (*it)[3].str();
+        const bool tab = (*it)[1].matched;
+        auto &owners = tab ? tabs : pages[static_cast<std::size_t>(it->position()) > secondPage];
         const auto [owner, added] = owners.emplace(letter, label);
         EXPECT_TRUE(added) << "Alt+" << letter << ": " << owner->second << " and " << label;
     }
-    EXPECT_GE(owners.size(), 10u) << "the panel file's Alt letters were not found";
+    for (const auto &page : pages)
+        for (const auto &[letter, label] : page)
+            EXPECT_EQ(tabs.count(letter), 0u) << "Alt+" << letter << ": " << label << " and a tab";
+    EXPECT_EQ(tabs.size(), 2u);
+    EXPECT_GE(pages[0].size(), 10u) << "the panel file's Alt letters were not found";
+    EXPECT_GE(pages[1].size(), 8u);
 }
 
 TEST_F(Shell, AboutTellsTheNameVersionAndLicenceWithoutStoppingThePanel) {

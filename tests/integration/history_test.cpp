@@ -56,7 +56,8 @@ TEST_F(History, TwoDaysOfDownloadsShowWithTheirMeansAndATargetBand) {
     std::set<int> days;
     int points = 0;
     bool meanLine = false;
-    for (const ChartSeriesContents &series : ChartContentsForTesting(mainPanel, PANEL_HISTORY_CHART)) {
+    for (const ChartSeriesContents &series :
+         ChartContentsForTesting(mainPanel, PANEL_HISTORY_CHART)) {
         if (series.name.find("daily mean") != std::string::npos) {
             meanLine = true;
             continue;

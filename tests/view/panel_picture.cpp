@@ -5,9 +5,9 @@
 //       xvfb-run -a build/tests/view/panel_picture
 //   KESTO_HISTORY_PICTURE=$PWD/docs/history.png xvfb-run -a build/tests/view/panel_picture
 // Not part of the suite: it only writes the pictures it is asked for.
+#include "history.h"
 #include "program_fixture.h"
 #include "programstate.h"
-#include "history.h"
 
 #include "analyser_records.h"
 #include "file_bytes.h"
@@ -76,7 +76,8 @@ std::string dayOfDownloads(int day) {
         bytes += CountHeader("020");
         for (int n = 1; n <= 20; ++n) {
             const bool whole = n % 2 == 1;
-            const double value = (whole ? 61.0 + day * 0.08 : 55.0) + ((n * 37 + day * 11) % 17 - 8) / 5.0;
+            const double value =
+                (whole ? 61.0 + day * 0.08 : 55.0) + ((n * 37 + day * 11) % 17 - 8) / 5.0;
             char text[16];
             char date[16];
             char time[16];
