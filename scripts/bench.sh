@@ -4,8 +4,8 @@
 #
 #   scripts/bench.sh
 #
-# The reader, the timer's tick, the export and the measurement view's refresh
-# (Google Benchmark), a download tick with the panel painted in a real window
+# The reader, the timer's tick, the export, the measurement view's refresh and
+# a year of readings painted on a date chart (Google Benchmark), a download tick with the panel painted in a real window
 # on a virtual X display (Google Benchmark under bench/on_xvfb.sh), a whole
 # download from the simulated analyser at 19200 baud (about 7 s a download),
 # then start-up time and peak memory of the program (bench/startup.sh).
@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-google_benchmarks=(reader receive export view)
+google_benchmarks=(reader receive export view chart)
 
 bash scripts/install-deps.sh
 # Configured every time: the benchmarks are off by default, and a folder
