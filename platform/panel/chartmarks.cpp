@@ -5,7 +5,6 @@
 #include "panel.h"
 
 #include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -142,6 +141,13 @@ QImage colouredMask(PixelGrid &mask, const QRect &part, const QColor &colour) {
     return image;
 }
 
+// Device pixels to a pixel, as the painter maps them: the screen's ratio
+// on a screen, 1 in a picture of the chart rendered at its own size.
+double pixelRatioOf(const QPainter &painter) {
+    const double ratio = painter.deviceTransform().m11();
+    return ratio > 0 ? ratio : 1;
+}
+
 bool byX(const QPointF &a, const QPointF &b) {
     return a.x() < b.x();
 }
@@ -210,7 +216,7 @@ QRectF markerReach(const QPointF &centre) {
 
 void paintMarkers(QPainter &painter, const QList<QPointF> &points, int style, const QColor &colour,
                   const PixelMapping &map, const QRectF &area) {
-    const double ratio = painter.device()->devicePixelRatioF();
+    const double ratio = pixelRatioOf(painter);
     const QRect target =
         QRectF(area.left() * ratio, area.top() * ratio, area.width() * ratio, area.height() * ratio)
             .toAlignedRect();
@@ -241,7 +247,7 @@ void paintJoined(QPainter &painter, const QList<QPointF> &points, const QColor &
             ordered.append(p);
     if (!std::is_sorted(ordered.begin(), ordered.end(), byX))
         std::stable_sort(ordered.begin(), ordered.end(), byX);
-    const QPolygonF path = tracePoints(ordered, map, painter.device()->devicePixelRatioF());
+    const QPolygonF path = tracePoints(ordered, map, pixelRatioOf(painter));
     painter.setPen(QPen(colour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(path);
