@@ -97,7 +97,7 @@ bool markCells(PixelGrid &cells, const QList<QPointF> &points, const PixelMappin
 }
 
 // Lays the stamp of every occupied cell over `mask`, in row order, and
-// returns the part of the mask that any stamp touched.
+// returns the rectangle of the mask that any stamp touched.
 QRect stampCells(PixelGrid &mask, PixelGrid &cells, const Stamp &stamp) {
     const QRect &target = mask.rect;
     QRect touched;
@@ -124,18 +124,18 @@ QRect stampCells(PixelGrid &mask, PixelGrid &cells, const Stamp &stamp) {
     return touched;
 }
 
-// The mask's `part` as an image of `colour` with the mask's alpha.
-QImage colouredMask(PixelGrid &mask, const QRect &part, const QColor &colour) {
+// The mask within `area` as an image of `colour` with the mask's alpha.
+QImage colouredMask(PixelGrid &mask, const QRect &area, const QColor &colour) {
     std::array<QRgb, 256> shade{};
     for (int a = 0; a < 256; ++a)
         shade[static_cast<std::size_t>(a)] =
             qRgba((colour.red() * a + 127) / 255, (colour.green() * a + 127) / 255,
                   (colour.blue() * a + 127) / 255, a);
-    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const std::uint8_t *alpha = mask.row(y) + (part.left() - mask.rect.left());
-        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y - part.top()));
-        for (int x = 0; x < part.width(); ++x)
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::uint8_t *alpha = mask.row(y) + (area.left() - mask.rect.left());
+        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y - area.top()));
+        for (int x = 0; x < area.width(); ++x)
             pixel[x] = shade[alpha[x]];
     }
     return image;
