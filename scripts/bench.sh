@@ -5,9 +5,10 @@
 #   scripts/bench.sh
 #
 # The reader, the timer's tick, the export, the measurement view's refresh and
-# a year of readings painted on a date chart (Google Benchmark), a download tick with the panel painted in a real window
-# on a virtual X display (Google Benchmark under bench/on_xvfb.sh), a whole
-# download from the simulated analyser at 19200 baud (about 7 s a download),
+# a year of readings painted on a date chart (Google Benchmark), a download
+# tick with the panel painted in a real window on a virtual X display (Google
+# Benchmark under bench/on_xvfb.sh), a whole download from the simulated
+# analyser at 19200 baud (about 7 s a download),
 # then start-up time and peak memory of the program (bench/startup.sh).
 # Figures depend on the machine: compare runs on the same one.
 set -euo pipefail
