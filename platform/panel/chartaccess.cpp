@@ -28,15 +28,23 @@ void ChartWidget::setPointsName(const QString &plural) {
 }
 
 // "Roast colour of 5 records: Whole Bean 3, Ground 2"; the empty text while
-// there are no points.
+// there are no points. The total counts the markers, which are the records;
+// the points of a line (a daily mean) are not, so they count only in their
+// series, unless the chart has lines alone. Bands and lines with a name
+// follow by name ("..., Tolerance, Upper control limit").
 void ChartWidget::describe() {
-    qsizetype total = 0;
+    qsizetype marked = 0;
+    qsizetype joined = 0;
     QStringList parts;
     for (const ChartSeries &one : series_) {
-        total += one.points.size();
+        (one.joined() ? joined : marked) += one.points.size();
         if (!one.points.isEmpty())
             parts.append(one.name + QLatin1Char(' ') + QString::number(one.points.size()));
     }
+    for (const ChartLevel &level : levels_)
+        if (!level.name.isEmpty())
+            parts.append(level.name);
+    const qsizetype total = marked > 0 ? marked : joined;
     const QString description = total == 0
                                     ? emptyText_
                                     : QCoreApplication::translate("KestoChart", "%1 of %2 %3: %4")

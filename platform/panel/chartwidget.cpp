@@ -1,9 +1,10 @@
-// Painting a chart of point series. Everything is computed from the stored
-// points and the widget's size at paint time, so a resize only repaints.
+// Painting a chart of series and levels. Everything is computed from the
+// stored points and the widget's size at paint time, so a resize only
+// repaints.
 #include "chartwidget_p.h"
 
-#include "chartaxis_p.h"
-#include "panel.h"
+#include "chartlayout_p.h"
+#include "chartmarks_p.h"
 #include "themecolours_p.h"
 
 #include <QEvent>
@@ -12,56 +13,11 @@
 #include <QRegion>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kesto::platform {
 namespace {
-
-constexpr double kMarkerRadius = 4.0;
-constexpr int kGap = 6;             // between labels, titles and the frame
-constexpr int kPixelsPerXTick = 70; // room a tick label needs along each axis
-constexpr int kPixelsPerYTick = 40;
-constexpr double kSmallestYStep = 0.1; // values carry one decimal
-
-// Data units to pixels. The data area is the frame less a marker's radius
-// on each side, so a point on the axis's end is drawn whole.
-struct Frame {
-    QRectF box;
-    AxisScale x;
-    AxisScale y;
-
-    QRectF inner() const {
-        return box.adjusted(kMarkerRadius + 1, kMarkerRadius + 1, -kMarkerRadius - 1,
-                            -kMarkerRadius - 1);
-    }
-    double toX(double value) const {
-        const QRectF area = inner();
-        return area.left() + (value - x.low) / (x.high - x.low) * area.width();
-    }
-    double toY(double value) const {
-        const QRectF area = inner();
-        return area.bottom() - (value - y.low) / (y.high - y.low) * area.height();
-    }
-};
-
-struct Bounds {
-    double leastX = 0, mostX = 0, leastY = 0, mostY = 0;
-    bool empty = true;
-};
-
-Bounds dataBounds(const QList<ChartSeries> &series) {
-    Bounds b;
-    for (const ChartSeries &one : series)
-        for (const QPointF &p : one.points) {
-            b.leastX = b.empty ? p.x() : std::min(b.leastX, p.x());
-            b.mostX = b.empty ? p.x() : std::max(b.mostX, p.x());
-            b.leastY = b.empty ? p.y() : std::min(b.leastY, p.y());
-            b.mostY = b.empty ? p.y() : std::max(b.mostY, p.y());
-            b.empty = false;
-        }
-    return b;
-}
 
 // The chart's colours, all from the widget's palette so that a dark theme
 // gets a dark chart: text in Text on Base, the grid and the frame Text
@@ -79,72 +35,40 @@ Colours coloursOf(const QPalette &palette) {
     return {base, text, blend(base, text, 0.15), blend(base, text, 0.6)};
 }
 
-QString tickLabel(double value, double step) {
-    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
-    return QString::number(value, 'f', decimals);
+// The share of a band's colour laid over the background.
+constexpr double kBandOpacity = 0.25;
+constexpr double kLevelLineWidth = 2.0;
+
+// The room the chart's parts take inside the widget's margin.
+QRect areaOf(const QWidget &chart) {
+    return chart.rect().adjusted(kGap, kGap, -kGap, -kGap);
 }
 
-int widestYLabel(const AxisScale &y, const QFontMetrics &metrics) {
-    int widest = 0;
-    for (double v = y.low; v <= y.high + y.step / 2; v += y.step)
-        widest = std::max(widest, metrics.horizontalAdvance(tickLabel(v, y.step)));
-    return widest;
+PixelMapping mappingOf(const Frame &frame) {
+    return {frame.xScale(), frame.xOffset(), frame.yScale(), frame.yOffset()};
 }
 
-// Room, from the outside in: legend on top; y title and labels on the left;
-// x labels and title below.
-Frame layOut(const QRect &area, const QFontMetrics &metrics, const Bounds &bounds) {
-    const int line = metrics.height();
-    const int top = line + 2 * kGap;
-    const int bottom = 2 * line + 2 * kGap;
-    Frame frame;
-    frame.y = NiceAxisScale(bounds.leastY, bounds.mostY,
-                            std::max(2, (area.height() - top - bottom) / kPixelsPerYTick),
-                            kSmallestYStep);
-    const int left = line + widestYLabel(frame.y, metrics) + 3 * kGap;
-    frame.box = QRectF(area.left() + left, area.top() + top, area.width() - left - 2 * kGap,
-                       area.height() - top - bottom);
-    frame.x = NiceAxisScale(bounds.leastX, bounds.mostX,
-                            std::max(2, static_cast<int>(frame.box.width()) / kPixelsPerXTick), 1);
-    return frame;
-}
-
-// The frame the chart lays out for `bounds` at its present size and font.
-Frame frameOf(const QWidget &chart, const Bounds &bounds) {
-    const QRect area = chart.rect().adjusted(kGap, kGap, -kGap, -kGap);
-    return layOut(area, chart.fontMetrics(), bounds);
-}
-
-bool sameFrame(const Frame &a, const Frame &b) {
-    auto same = [](const AxisScale &p, const AxisScale &q) {
-        return p.low == q.low && p.high == q.high && p.step == q.step;
-    };
-    return a.box == b.box && same(a.x, b.x) && same(a.y, b.y);
-}
-
-// The pixels a marker at `point` may touch, its pen and antialiasing included.
-QRect markerArea(const Frame &frame, const QPointF &point) {
-    const QPointF c(frame.toX(point.x()), frame.toY(point.y()));
-    const double r = kMarkerRadius + 2;
-    return QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r).toAlignedRect();
+// The pixels the marker of `point` may touch.
+QRect markerArea(const Frame &frame, const QPointF &point, double ratio) {
+    return markerReach(markerCentre(mappingOf(frame), point, ratio)).toAlignedRect();
 }
 
 // Grid lines and labels at every tick of one axis.
 void drawTicks(QPainter &painter, const Frame &frame, const Colours &colours, bool yAxis) {
     const QFontMetrics metrics = painter.fontMetrics();
-    const AxisScale &axis = yAxis ? frame.y : frame.x;
+    const AxisTicks &axis = yAxis ? frame.y : frame.x;
     const QRectF box = frame.box;
-    for (double v = axis.low; v <= axis.high + axis.step / 2; v += axis.step) {
-        const QString label = tickLabel(v, axis.step);
+    for (qsizetype i = 0; i < axis.at.size(); ++i) {
+        const QString &label = axis.labels[i];
         const double width = metrics.horizontalAdvance(label);
         QPointF labelAt;
         painter.setPen(colours.grid);
         if (yAxis) {
-            const double y = frame.toY(v);
+            const double y = frame.toY(axis.at[i]);
             painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
             labelAt = QPointF(box.left() - kGap - width, y + metrics.ascent() / 2.0);
         } else {
-            const double x = frame.toX(v);
+            const double x = frame.toX(axis.at[i]);
             painter.drawLine(QPointF(x, box.top()), QPointF(x, box.bottom()));
             labelAt = QPointF(x - width / 2, box.bottom() + kGap + metrics.ascent());
         }
@@ -167,67 +91,123 @@ void drawTitles(QPainter &painter, const Frame &frame, const QRect &area, const 
     painter.restore();
 }
 
-void drawMarker(QPainter &painter, const QPointF &c, int style, const QColor &colour) {
-    const double r = kMarkerRadius;
-    painter.setPen(QPen(colour, style == VAL_CROSS ? 2.0 : 1.0));
-    painter.setBrush(colour);
-    if (style == VAL_SOLID_SQUARE) {
-        painter.drawRect(QRectF(c.x() - r + 0.5, c.y() - r + 0.5, 2 * r - 1, 2 * r - 1));
-    } else if (style == VAL_SOLID_DIAMOND) {
-        const QPointF corners[] = {
-            {c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}};
-        painter.drawPolygon(corners, 4);
-    } else if (style == VAL_CROSS) {
-        painter.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
-        painter.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
-    } else {
-        painter.drawEllipse(c, r, r);
-    }
+// A colour the program chose, made to stand out from the background where
+// it would not (a dark brown on a dark theme); a marker's shape tells the
+// series apart as well.
+QColor shown(const QColor &colour, const Colours &colours) {
+    return readableOn(colour, colours.base, kMarkContrast);
 }
 
-// A series' colour, made to stand out from the background where it would
-// not (a dark brown on a dark theme); the marker's shape tells the series
-// apart as well.
-QColor markerColour(const ChartSeries &series, const Colours &colours) {
-    return readableOn(series.colour, colours.base, kMarkContrast);
+QColor bandFill(const QColor &colour, const Colours &colours) {
+    QColor fill = shown(colour, colours);
+    fill.setAlphaF(static_cast<float>(kBandOpacity));
+    return fill;
 }
 
-// The markers that touch `dirty`: when new points only are repainted, the
-// others are not drawn at all.
+QPen levelPen(const QColor &colour, const Colours &colours) {
+    return QPen(shown(colour, colours), kLevelLineWidth, Qt::DashLine, Qt::FlatCap);
+}
+
+// Bands across the whole frame, under the points.
+void drawBands(QPainter &painter, const Frame &frame, const QList<ChartLevel> &levels,
+               const Colours &colours) {
+    for (const ChartLevel &level : levels)
+        if (level.band) {
+            const double top = frame.toY(level.high);
+            painter.fillRect(
+                QRectF(frame.box.left(), top, frame.box.width(), frame.toY(level.low) - top),
+                bandFill(level.colour, colours));
+        }
+}
+
+// Lines across the whole frame, over the points. On whole pixels, so that
+// a line two pixels wide is two rows of its colour, not three of half-tones.
+void drawLevelLines(QPainter &painter, const Frame &frame, const QList<ChartLevel> &levels,
+                    const Colours &colours) {
+    for (const ChartLevel &level : levels)
+        if (!level.band) {
+            const double y = std::round(frame.toY(level.low));
+            painter.setPen(levelPen(level.colour, colours));
+            painter.drawLine(QPointF(frame.box.left(), y), QPointF(frame.box.right(), y));
+        }
+}
+
+// The series that touch `dirty`, in plotting order: when new markers only
+// are repainted, the others are not drawn at all.
 void drawSeries(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series,
                 const Colours &colours, const QRect &dirty) {
+    const QRectF clip = frame.box.adjusted(-1, -1, 1, 1);
+    const PixelMapping map = mappingOf(frame);
     painter.save();
-    painter.setClipRect(frame.box.adjusted(-1, -1, 1, 1));
+    painter.setClipRect(clip);
     for (const ChartSeries &one : series) {
-        const QColor colour = markerColour(one, colours);
-        for (const QPointF &point : one.points)
-            if (markerArea(frame, point).intersects(dirty))
-                drawMarker(painter, QPointF(frame.toX(point.x()), frame.toY(point.y())), one.marker,
-                           colour);
+        const QColor colour = shown(one.colour, colours);
+        if (one.joined())
+            paintJoined(painter, one.points, colour, map);
+        else
+            paintMarkers(painter, one.points, one.marker, colour, map,
+                         clip.intersected(QRectF(dirty)));
     }
     painter.restore();
 }
 
-// One row of marker and name per series with points, right-aligned above
-// the frame.
-void drawLegend(QPainter &painter, const Frame &frame, const QList<ChartSeries> &series,
+void drawLegendIcon(QPainter &painter, const LegendEntry &entry, const QPointF &centre,
+                    const Colours &colours) {
+    const double half = legendIconWidth(entry) / 2;
+    const QLineF across(centre.x() - half, centre.y(), centre.x() + half, centre.y());
+    switch (entry.icon) {
+    case LegendEntry::Marker:
+        drawMarker(painter, centre, entry.marker, shown(entry.colour, colours));
+        break;
+    case LegendEntry::Line:
+        painter.setPen(QPen(shown(entry.colour, colours), kLevelLineWidth));
+        painter.drawLine(across);
+        break;
+    case LegendEntry::Band:
+        painter.setPen(shown(entry.colour, colours));
+        painter.setBrush(bandFill(entry.colour, colours));
+        painter.drawRect(
+            QRectF(across.x1(), centre.y() - kMarkerRadius, 2 * half, 2 * kMarkerRadius));
+        break;
+    case LegendEntry::Dashed:
+        painter.setPen(levelPen(entry.colour, colours));
+        painter.drawLine(across);
+        break;
+    }
+}
+
+// The legend's rows above the frame, each right-aligned: an icon and a name
+// per entry.
+void drawLegend(QPainter &painter, const Frame &frame, const QList<QList<LegendEntry>> &rows,
                 const Colours &colours) {
     const QFontMetrics metrics = painter.fontMetrics();
-    double x = frame.box.right();
-    const double y = frame.box.top() - kGap - metrics.height() / 2.0;
-    for (auto one = series.rbegin(); one != series.rend(); ++one) {
-        if (one->points.isEmpty())
-            continue;
-        x -= metrics.horizontalAdvance(one->name);
-        painter.setPen(colours.text);
-        painter.drawText(QPointF(x, y + metrics.ascent() / 2.0 - 1), one->name);
-        x -= kGap + kMarkerRadius;
-        drawMarker(painter, QPointF(x, y), one->marker, markerColour(*one, colours));
-        x -= kMarkerRadius + 3 * kGap;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        double x = frame.box.right();
+        const double y = frame.box.top() - kGap -
+                         (static_cast<double>(rows.size() - row) - 0.5) * metrics.height();
+        for (auto entry = rows[row].rbegin(); entry != rows[row].rend(); ++entry) {
+            x -= metrics.horizontalAdvance(entry->name);
+            painter.setPen(colours.text);
+            painter.drawText(QPointF(x, y + metrics.ascent() / 2.0 - 1), entry->name);
+            const double half = legendIconWidth(*entry) / 2;
+            x -= kGap + half;
+            drawLegendIcon(painter, *entry, QPointF(x, y), colours);
+            x -= half + 3 * kGap;
+        }
     }
 }
 
 } // namespace
+
+QList<QList<LegendEntry>> ChartWidget::legend() const {
+    return legendRows(legendOf(series_, levels_), fontMetrics(), areaOf(*this), dateAxis_);
+}
+
+// The frame the chart lays out for `bounds` at its present size and font.
+Frame ChartWidget::frame(const Bounds &bounds) const {
+    return layOut(areaOf(*this), fontMetrics(), bounds, static_cast<int>(legend().size()),
+                  dateAxis_);
+}
 
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {
     ensureChartRole();
@@ -242,8 +222,14 @@ void ChartWidget::setTexts(const QString &xTitle, const QString &yTitle, const Q
     update();
 }
 
+void ChartWidget::setDateAxis(bool dates) {
+    dateAxis_ = dates;
+    update();
+}
+
 void ChartWidget::clear() {
     series_.clear();
+    levels_.clear();
     describe();
     update();
 }
@@ -254,29 +240,37 @@ void ChartWidget::addSeries(ChartSeries series) {
     update();
 }
 
+void ChartWidget::addLevel(ChartLevel level) {
+    levels_.append(std::move(level));
+    describe();
+    update();
+}
+
 // Only the points of one series change, at its end. While the axes keep
 // their range and the legend its rows, only the markers taken away and those
-// added are repainted; otherwise the whole chart is.
+// added are repainted; otherwise (and for a line, which runs through them)
+// the whole chart is.
 void ChartWidget::replaceTail(int index, int keep, const QList<QPointF> &tail) {
     ChartSeries &one = series_[index];
     const bool hadPoints = !one.points.isEmpty();
-    const Bounds boundsBefore = dataBounds(series_);
-    const Frame before = frameOf(*this, boundsBefore);
+    const Bounds boundsBefore = dataBounds(series_, levels_);
+    const Frame before = frame(boundsBefore);
+    const double ratio = devicePixelRatioF();
     QRegion dirty;
     for (qsizetype i = keep; i < one.points.size(); ++i)
-        dirty += markerArea(before, one.points[i]);
+        dirty += markerArea(before, one.points[i], ratio);
     one.points.resize(keep);
     one.points.append(tail);
     describe();
-    const Bounds boundsAfter = dataBounds(series_);
-    const Frame after = frameOf(*this, boundsAfter);
+    const Bounds boundsAfter = dataBounds(series_, levels_);
+    const Frame after = frame(boundsAfter);
     if (boundsBefore.empty || boundsAfter.empty || hadPoints == one.points.isEmpty() ||
-        !sameFrame(before, after)) {
+        one.joined() || !(before == after)) {
         update();
         return;
     }
     for (const QPointF &point : tail)
-        dirty += markerArea(after, point);
+        dirty += markerArea(after, point, ratio);
     update(dirty);
 }
 
@@ -284,26 +278,29 @@ void ChartWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const Colours colours = coloursOf(palette());
     painter.fillRect(event->rect(), colours.base);
-    const Bounds bounds = dataBounds(series_);
+    const Bounds bounds = dataBounds(series_, levels_);
     if (bounds.empty) {
         painter.setPen(palette().placeholderText().color());
         painter.drawText(rect(), Qt::AlignCenter, emptyText_);
         return;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect area = rect().adjusted(kGap, kGap, -kGap, -kGap);
-    const Frame frame = layOut(area, painter.fontMetrics(), bounds);
+    const QRect area = areaOf(*this);
+    const Frame frame = this->frame(bounds);
     drawTicks(painter, frame, colours, true);
     drawTicks(painter, frame, colours, false);
+    drawBands(painter, frame, levels_, colours);
     // Crisp lines, one pixel wide, rather than two half-tone ones.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(colours.frame);
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame.box);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(colours.text);
     drawTitles(painter, frame, area, xTitle_, yTitle_);
     drawSeries(painter, frame, series_, colours, event->rect());
-    drawLegend(painter, frame, series_, colours);
+    drawLevelLines(painter, frame, levels_, colours);
+    drawLegend(painter, frame, legend(), colours);
 }
 
 // Every colour comes from the palette: a new theme repaints the whole chart.
@@ -314,12 +311,20 @@ void ChartWidget::changeEvent(QEvent *event) {
 }
 
 QPointF ChartWidget::pixelOf(const QPointF &point) const {
-    const Frame frame = frameOf(*this, dataBounds(series_));
+    const Frame frame = this->frame(dataBounds(series_, levels_));
     return {frame.toX(point.x()), frame.toY(point.y())};
 }
 
 QRectF ChartWidget::frameBox() const {
-    return frameOf(*this, dataBounds(series_)).box;
+    return frame(dataBounds(series_, levels_)).box;
+}
+
+QStringList ChartWidget::tickLabels(bool xAxis) const {
+    const Bounds bounds = dataBounds(series_, levels_);
+    if (bounds.empty)
+        return {};
+    const Frame frame = this->frame(bounds);
+    return xAxis ? frame.x.labels : frame.y.labels;
 }
 
 void installChart(QWidget *placeholder) {
@@ -327,6 +332,7 @@ void installChart(QWidget *placeholder) {
     const QString pointsName = placeholder->property("pointsName").toString();
     if (!pointsName.isEmpty())
         chart->setPointsName(pointsName);
+    chart->setDateAxis(placeholder->property("xAxis").toString() == QLatin1String("date"));
     chart->setTexts(placeholder->property("xTitle").toString(),
                     placeholder->property("yTitle").toString(),
                     placeholder->property("emptyText").toString());

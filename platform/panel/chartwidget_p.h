@@ -10,35 +10,59 @@
 //     <property name="yTitle" stdset="0"><string>Roast colour</string></property>
 //     <property name="emptyText" stdset="0"><string>No records read</string></property>
 //     <property name="pointsName" stdset="0"><string>records</string></property>
+//     <property name="xAxis" stdset="0"><string>date</string></property>
 //     <property name="accessibleName"><string>Roast colour chart</string></property>
 //   </widget>
 //
-// The loader then puts a ChartWidget inside that placeholder. The chart takes
-// over the placeholder's accessible name and describes its points in its
-// accessible description ("Roast colour of 5 records: Whole Bean 3, Ground
-// 2"), so a screen reader can tell what a sighted operator sees.
+// "xAxis" = "date" makes x a day number, labelled with dates (chartdates_p.h);
+// without it x is a plain number. The loader then puts a ChartWidget inside
+// that placeholder. The chart takes over the placeholder's accessible name
+// and describes its points in its accessible description ("Roast colour of
+// 5 records: Whole Bean 3, Ground 2"), so a screen reader can tell what a
+// sighted operator sees.
 #pragma once
+
+#include "panel.h"
 
 #include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace kesto::platform {
 
+struct Bounds;
+struct Frame;
+struct LegendEntry;
+
 struct ChartSeries {
     QString name;          // shown in the legend
     QList<QPointF> points; // in data units
-    int marker = 0;        // one of the marker styles of graph.h
+    int marker = 0;        // one of the styles of panel.h
     QColor colour;
+
+    // Drawn as a line through its points in x order, not as markers.
+    bool joined() const { return marker == VAL_CONNECTED_LINE; }
 };
 
-// Plots series of points as markers over axes fitted to all points, with a
-// legend; painted afresh from the data at every size, so it redraws cleanly
-// on resize and a refresh costs no more than storing the points. Points
-// added at the end of a series repaint only their markers while the axes
-// keep their range.
+// A level of the y axis across the whole plot: a band from `low` to `high`,
+// or a dashed line at `low` (= `high`).
+struct ChartLevel {
+    QString name; // shown in the legend when not empty
+    double low = 0;
+    double high = 0;
+    QColor colour;
+    bool band = false;
+};
+
+// Plots series of points as markers or lines, and levels as bands or lines,
+// over axes fitted to them all, with a legend; painted afresh from the data
+// at every size, so it redraws cleanly on resize and a refresh costs no more
+// than storing the points. Points added at the end of a series of markers
+// repaint only their markers while the axes keep their range. A paint costs
+// in proportion to the pixels, not the points (chartmarks_p.h).
 class ChartWidget : public QWidget {
 public:
     explicit ChartWidget(QWidget *parent);
@@ -47,6 +71,9 @@ public:
     void setTexts(const QString &xTitle, const QString &yTitle, const QString &empty);
     void clear();
     void addSeries(ChartSeries series);
+    void addLevel(ChartLevel level);
+    // A date axis for x (see chartdates_p.h) rather than a number axis.
+    void setDateAxis(bool dates);
     // Keeps the first `keep` points of series `index` and puts `tail` after
     // them; both must be in range.
     void replaceTail(int index, int keep, const QList<QPointF> &tail);
@@ -59,6 +86,8 @@ public:
     // at the present size: for inspecting a painted chart.
     QPointF pixelOf(const QPointF &point) const;
     QRectF frameBox() const;
+    // The tick labels of the x or the y axis at the present size.
+    QStringList tickLabels(bool xAxis) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,8 +96,14 @@ protected:
 private:
     // Brings the accessible description up to date with the series.
     void describe();
+    // Where the parts go for `bounds` at the present size and font
+    // (chartlayout_p.h).
+    Frame frame(const Bounds &bounds) const;
+    QList<QList<LegendEntry>> legend() const;
 
     QList<ChartSeries> series_;
+    QList<ChartLevel> levels_;
+    bool dateAxis_ = false;
     QString xTitle_;
     QString yTitle_;
     QString emptyText_;
@@ -76,7 +111,8 @@ private:
 };
 
 // Fills a placeholder of the panel file ("kind" = "chart") with a chart that
-// takes its texts from the placeholder's "xTitle", "yTitle" and "emptyText".
+// takes its texts from the placeholder's "xTitle", "yTitle" and "emptyText",
+// and its x axis from "xAxis".
 void installChart(QWidget *placeholder);
 
 // Gives the chart the placeholder's accessible name (the placeholder keeps

@@ -5,6 +5,9 @@
 #include "chartwidget_p.h"
 #include "eventloop_p.h"
 
+#include <cmath>
+#include <utility>
+
 using namespace kesto::platform;
 
 namespace {
@@ -19,6 +22,26 @@ int findSeries(int panel, int control, int series, ChartWidget **chart) {
         return status;
     if (series < 1 || series > (*chart)->series().size())
         return failWith(KESTO_ERR_ARG);
+    return 0;
+}
+
+QString nameOf(const char *name) {
+    return QString::fromUtf8(name == nullptr ? "" : name);
+}
+
+QColor colourOf(int colour) {
+    return QColor::fromRgb(static_cast<QRgb>(colour));
+}
+
+int plotLevel(int panel, int control, ChartLevel level) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findChart(panel, control, &chart); status < 0)
+        return status;
+    if (!std::isfinite(level.low) || !std::isfinite(level.high))
+        return failWith(KESTO_ERR_ARG);
+    if (level.high < level.low)
+        std::swap(level.low, level.high);
+    chart->addLevel(std::move(level));
     return 0;
 }
 
@@ -66,12 +89,20 @@ int PlotPoints(int panel, int control, const double *x, const double *y, int cou
     if (count < 0 || (count > 0 && (x == nullptr || y == nullptr)))
         return failWith(KESTO_ERR_ARG);
     ChartSeries series;
-    series.name = QString::fromUtf8(name == nullptr ? "" : name);
+    series.name = nameOf(name);
     series.marker = style;
-    series.colour = QColor::fromRgb(static_cast<QRgb>(colour));
+    series.colour = colourOf(colour);
     series.points.reserve(count);
     for (int i = 0; i < count; ++i)
         series.points.append(QPointF(x[i], y[i]));
     chart->addSeries(std::move(series));
     return 0;
+}
+
+int PlotBand(int panel, int control, double yLow, double yHigh, int colour, const char *name) {
+    return plotLevel(panel, control, {nameOf(name), yLow, yHigh, colourOf(colour), true});
+}
+
+int PlotHorizontalLine(int panel, int control, double y, int colour, const char *name) {
+    return plotLevel(panel, control, {nameOf(name), y, y, colourOf(colour), false});
 }

@@ -181,40 +181,71 @@ int ReplaceListItem(int panel, int control, int index, const char *label, int va
 int GetNumListItems(int panel, int control, int *count);
 
 // --- Charts ------------------------------------------------------------------
-// Charts: a control that plots series of (x, y) points as markers.
+// Charts: a control that plots series of (x, y) points as markers or lines,
+// and levels of y across the whole plot as bands or dashed lines.
 //
 //   ClearGraph(panel, PANEL_CHART);
 //   PlotPoints(panel, PANEL_CHART, x, y, 3, VAL_SOLID_CIRCLE, 0x6b3e26, "Whole bean");
+//   PlotPoints(panel, PANEL_CHART, day, mean, 30, VAL_CONNECTED_LINE, 0x6b3e26, "Daily mean");
+//   PlotBand(panel, PANEL_CHART, 58.0, 66.0, 0x4caf50, "Tolerance");
+//   PlotHorizontalLine(panel, PANEL_CHART, 69.5, 0xc62828, "Upper control limit");
 //
-// Every series keeps its own marker, colour and legend name; the axes fit
-// all points plotted since the last clear, with round tick steps. In the
-// panel file a chart is a QWidget with "kind" = "chart", and may carry its
-// axis titles as "xTitle" and "yTitle" and, in "emptyText", what it says
-// while it has no points.
+// Every series and level keeps its own style, colour and legend name; the
+// axes fit all points and levels plotted since the last clear, with round
+// tick steps. In the panel file a chart is a QWidget with "kind" = "chart",
+// and may carry its axis titles as "xTitle" and "yTitle" and, in
+// "emptyText", what it says while it has no points. With "xAxis" = "date"
+// x is a day as a spreadsheet counts them (days since 1899-12-30, the
+// fraction the time of day: 46083.5 is noon on 2026-03-02) and the ticks
+// are labelled with dates: days and weeks as 2026-03-02, months as 2026-03,
+// years as 2026, in steps that leave room for each label. A paint costs
+// little per point: each point is only mapped to a device pixel, and markers
+// and lines are drawn once per pixel they occupy, so a year of readings,
+// some 650,000 points, paints in tens of milliseconds.
 //
 // Results as in panel.h: 0 on success, a negative code of status.h on failure.
 
-// Marker styles.
-enum { VAL_SOLID_CIRCLE = 1, VAL_SOLID_SQUARE = 2, VAL_SOLID_DIAMOND = 3, VAL_CROSS = 4 };
+// Styles of a series: markers, or a line through the points in x order
+// (no markers; a short line in the legend).
+enum {
+    VAL_SOLID_CIRCLE = 1,
+    VAL_SOLID_SQUARE = 2,
+    VAL_SOLID_DIAMOND = 3,
+    VAL_CROSS = 4,
+    VAL_CONNECTED_LINE = 5
+};
 
-// Removes every series from the chart.
+// Removes every series, band and line from the chart.
 int ClearGraph(int panel, int control);
 
-// Adds a series of `count` points (x[i], y[i]) drawn with marker `style` in
-// `colour` (0xRRGGBB) and named `name` in the legend. The coordinates are
-// copied. A series of no points is kept but takes no room in the legend.
+// Adds a series of `count` points (x[i], y[i]) drawn in `style` in `colour`
+// (0xRRGGBB) and named `name` in the legend. The coordinates are copied;
+// points that are not finite numbers are kept but not drawn. A series of no
+// points is kept but takes no room in the legend.
 int PlotPoints(int panel, int control, const double *x, const double *y, int count, int style,
                int colour, const char *name);
 
-// The number of points series `series` (from 1, in plotting order) holds, in
-// `*points`; KESTO_ERR_ARG when the chart has no such series.
+// Adds a band across the plot from `yLow` to `yHigh` (either way round), a
+// translucent fill of `colour` under the points, named `name` in the legend
+// (none for ""). KESTO_ERR_ARG when a value is not a finite number.
+int PlotBand(int panel, int control, double yLow, double yHigh, int colour, const char *name);
+
+// Adds a dashed line across the plot at `y`, in `colour` over the points,
+// named `name` in the legend (none for ""). KESTO_ERR_ARG when `y` is not a
+// finite number.
+int PlotHorizontalLine(int panel, int control, double y, int colour, const char *name);
+
+// The number of points series `series` (from 1, in plotting order; bands and
+// lines are no series) holds, in `*points`; KESTO_ERR_ARG when the chart has
+// no such series.
 int GetPlotPointCount(int panel, int control, int series, int *points);
 
 // Keeps the first `keep` points of series `series` (from 1) and puts the
 // `count` points (x[i], y[i]) after them; the marker, colour and name stay.
 // Made for series that grow at their end, as a download's records do:
 // while the axes keep their range and the legend its rows, only the markers
-// taken away and added are repainted, not the whole chart.
+// taken away and added are repainted, not the whole chart (a line is
+// repainted whole).
 //
 //   GetPlotPointCount(panel, PANEL_CHART, 1, &plotted);
 //   ExtendPlot(panel, PANEL_CHART, 1, plotted, x + plotted, y + plotted, n - plotted);

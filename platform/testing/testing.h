@@ -222,6 +222,9 @@ bool ChartPixelForTesting(int panel, int control, double x, double y, int *px, i
 // The left, top, right and bottom pixels of the chart's frame at its
 // present size; false when the control is not a chart.
 bool ChartFrameForTesting(int panel, int control, int edges[4]);
+// The tick labels of a chart's x axis (or its y axis) at its present size,
+// from the lowest value up; none while it has no points or is not a chart.
+std::vector<std::string> ChartTickLabelsForTesting(int panel, int control, bool xAxis);
 // The colour a label shows its text in, as 0xRRGGBB.
 unsigned LabelTextColourForTesting(int panel, int control);
 // Saves a picture of the whole panel window as a PNG file; false on failure.

@@ -94,6 +94,14 @@ bool ChartFrameForTesting(int panel, int control, int edges[4]) {
     return true;
 }
 
+std::vector<std::string> ChartTickLabelsForTesting(int panel, int control, bool xAxis) {
+    std::vector<std::string> labels;
+    if (ChartWidget *chart = findChart(panel, control))
+        for (const QString &label : chart->tickLabels(xAxis))
+            labels.push_back(label.toStdString());
+    return labels;
+}
+
 unsigned LabelTextColourForTesting(int panel, int control) {
     QWidget *widget = controlWidget(panel, control);
     return widget == nullptr ? 0 : widget->palette().color(QPalette::WindowText).rgb() & 0xffffffu;

@@ -99,6 +99,12 @@ int ClearGraph(int, int) {
 int PlotPoints(int, int, const double *, const double *, int, int, int, const char *) {
     return noDisplay();
 }
+int PlotBand(int, int, double, double, int, const char *) {
+    return noDisplay();
+}
+int PlotHorizontalLine(int, int, double, int, const char *) {
+    return noDisplay();
+}
 int GetPlotPointCount(int, int, int, int *) {
     return noDisplay();
 }
