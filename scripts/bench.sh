@@ -4,17 +4,17 @@
 #
 #   scripts/bench.sh
 #
-# The reader, the timer's tick, the export, the measurement view's refresh
-# and the archive (Google Benchmark), a download tick with the panel painted
-# in a real window on a virtual X display (Google Benchmark under
-# bench/on_xvfb.sh), a whole
+# The reader, the timer's tick, the export, the measurement view's refresh,
+# the archive and a year of readings painted on a date chart (Google
+# Benchmark), a download tick with the panel painted in a real window on a
+# virtual X display (Google Benchmark under bench/on_xvfb.sh), a whole
 # download from the simulated analyser at 19200 baud (about 7 s a download),
 # then start-up time and peak memory of the program (bench/startup.sh).
 # Figures depend on the machine: compare runs on the same one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-google_benchmarks=(reader receive export view archive)
+google_benchmarks=(reader receive export view archive chart)
 
 bash scripts/install-deps.sh
 # Configured every time: the benchmarks are off by default, and a folder

@@ -11,9 +11,10 @@ namespace {
 
 // Day 0 of the spreadsheet's serials.
 const QDate kEpoch(1899, 12, 30);
-// Serials of 0001-01-01 and 9999-12-31: a value beyond them has no calendar
-// date to label (and would overflow the day count), so the axis stops there.
-constexpr double kFirstSerial = -693593;
+// Serials of 1900-01-01 and 9999-12-31, the dates a spreadsheet has: a
+// value beyond them has no date to label (and would overflow the day
+// count), so the axis stops there.
+constexpr double kFirstSerial = 2;
 constexpr double kLastSerial = 2958465;
 
 enum class Unit { Day, Month, Year };
@@ -127,10 +128,11 @@ AxisTicks DateAxisTicks(double least, double most, int ticks) {
     for (const Step &step : kSteps)
         if (fits(step, &first, &last))
             return ticksOf(step, first, last);
-    // Years: 10000 years in one step is the most an axis of dates can need.
+    // Years: a step of 1000 years spans the spreadsheet's dates in nine,
+    // and keeps every tick a year from 1000 on (there is no year 0).
     for (int rank = 0;; ++rank) {
         const Step step = yearStep(rank);
-        if (fits(step, &first, &last) || step.count >= 10000)
+        if (fits(step, &first, &last) || step.count >= 1000)
             return ticksOf(step, first, last);
     }
 }

@@ -27,7 +27,7 @@ struct Bounds {
 };
 
 // x from the points of every series; y from them and the levels. Values
-// that are not finite take no part.
+// that are not finite are left out.
 Bounds dataBounds(const QList<ChartSeries> &series, const QList<ChartLevel> &levels);
 
 // Data units to pixels. The data area is the frame less a marker's radius

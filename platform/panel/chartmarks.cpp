@@ -5,7 +5,6 @@
 #include "panel.h"
 
 #include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -98,7 +97,7 @@ bool markCells(PixelGrid &cells, const QList<QPointF> &points, const PixelMappin
 }
 
 // Lays the stamp of every occupied cell over `mask`, in row order, and
-// returns the part of the mask that any stamp touched.
+// returns the rectangle of the mask that any stamp touched.
 QRect stampCells(PixelGrid &mask, PixelGrid &cells, const Stamp &stamp) {
     const QRect &target = mask.rect;
     QRect touched;
@@ -125,21 +124,28 @@ QRect stampCells(PixelGrid &mask, PixelGrid &cells, const Stamp &stamp) {
     return touched;
 }
 
-// The mask's `part` as an image of `colour` with the mask's alpha.
-QImage colouredMask(PixelGrid &mask, const QRect &part, const QColor &colour) {
+// The mask within `area` as an image of `colour` with the mask's alpha.
+QImage colouredMask(PixelGrid &mask, const QRect &area, const QColor &colour) {
     std::array<QRgb, 256> shade{};
     for (int a = 0; a < 256; ++a)
         shade[static_cast<std::size_t>(a)] =
             qRgba((colour.red() * a + 127) / 255, (colour.green() * a + 127) / 255,
                   (colour.blue() * a + 127) / 255, a);
-    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const std::uint8_t *alpha = mask.row(y) + (part.left() - mask.rect.left());
-        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y - part.top()));
-        for (int x = 0; x < part.width(); ++x)
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const std::uint8_t *alpha = mask.row(y) + (area.left() - mask.rect.left());
+        auto *pixel = reinterpret_cast<QRgb *>(image.scanLine(y - area.top()));
+        for (int x = 0; x < area.width(); ++x)
             pixel[x] = shade[alpha[x]];
     }
     return image;
+}
+
+// Device pixels to a pixel, as the painter maps them: the screen's ratio
+// on a screen, 1 in a picture of the chart rendered at its own size.
+double pixelRatioOf(const QPainter &painter) {
+    const double ratio = painter.deviceTransform().m11();
+    return ratio > 0 ? ratio : 1;
 }
 
 bool byX(const QPointF &a, const QPointF &b) {
@@ -210,7 +216,7 @@ QRectF markerReach(const QPointF &centre) {
 
 void paintMarkers(QPainter &painter, const QList<QPointF> &points, int style, const QColor &colour,
                   const PixelMapping &map, const QRectF &area) {
-    const double ratio = painter.device()->devicePixelRatioF();
+    const double ratio = pixelRatioOf(painter);
     const QRect target =
         QRectF(area.left() * ratio, area.top() * ratio, area.width() * ratio, area.height() * ratio)
             .toAlignedRect();
@@ -241,7 +247,7 @@ void paintJoined(QPainter &painter, const QList<QPointF> &points, const QColor &
             ordered.append(p);
     if (!std::is_sorted(ordered.begin(), ordered.end(), byX))
         std::stable_sort(ordered.begin(), ordered.end(), byX);
-    const QPolygonF path = tracePoints(ordered, map, painter.device()->devicePixelRatioF());
+    const QPolygonF path = tracePoints(ordered, map, pixelRatioOf(painter));
     painter.setPen(QPen(colour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(path);

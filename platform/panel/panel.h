@@ -205,8 +205,9 @@ int GetNumListItems(int panel, int control, int *count);
 // fraction the time of day: 46083.5 is noon on 2026-03-02) and the ticks
 // are labelled with dates: days and weeks as 2026-03-02, months as 2026-03,
 // years as 2026, in steps that leave room for each label. A paint costs
-// in proportion to the chart's pixels, not to its points: a year of
-// readings, some 650,000 points, paints as fast as a few thousand.
+// little per point: each point is only mapped to a device pixel, and markers
+// and lines are drawn once per pixel they occupy, so a year of readings,
+// some 650,000 points, paints in tens of milliseconds.
 //
 // Results as in panel.h: 0 on success, a negative code of status.h on failure.
 

@@ -349,7 +349,7 @@ TEST_F(HistoryChart, PointsGivenManyTimesOverPaintAsTheyDoOnce) {
 TEST_F(HistoryChart, WhatLiesBeyondThePointsExtendsTheAxes) {
     struct Case {
         const char *what;
-        double x, y; // where the new part lies
+        double x, y; // where the new series, band or line lies
         std::function<int(int panel)> plotIt;
     };
     const double later = day(2026, 3, 20);
