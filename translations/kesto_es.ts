@@ -667,20 +667,12 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <translation>Intervalo</translation>
     </message>
     <message>
-        <source>&amp;From:</source>
-        <translation>&amp;Desde:</translation>
-    </message>
-    <message>
         <source>History from</source>
         <translation>Historial desde</translation>
     </message>
     <message>
         <source>The first day of the readings shown</source>
         <translation>El primer día de las lecturas mostradas</translation>
-    </message>
-    <message>
-        <source>&amp;To:</source>
-        <translation>H&amp;asta:</translation>
     </message>
     <message>
         <source>History to</source>
@@ -759,10 +751,6 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <translation>El primer día del intervalo de referencia; su media ± 3 DE son los límites de control</translation>
     </message>
     <message>
-        <source>t&amp;o:</source>
-        <translation>has&amp;ta:</translation>
-    </message>
-    <message>
         <source>Control limits to</source>
         <translation>Límites de control hasta</translation>
     </message>
@@ -785,10 +773,6 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     <message>
         <source>History status</source>
         <translation>Estado del historial</translation>
-    </message>
-    <message>
-        <source>&amp;Rebuild archive from logs</source>
-        <translation>&amp;Reconstruir el historial desde los registros</translation>
     </message>
     <message>
         <source>Readings over time</source>
@@ -823,16 +807,8 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <translation>Archivo de registro</translation>
     </message>
     <message>
-        <source>&amp;Export range as workbook</source>
-        <translation>&amp;Exportar intervalo como libro</translation>
-    </message>
-    <message>
         <source>Save the readings of the range in the data folder as a workbook (.xls), one row per reading</source>
         <translation>Guarda las lecturas del intervalo en la carpeta de datos como libro (.xls), una fila por lectura</translation>
-    </message>
-    <message>
-        <source>Export range as &amp;CSV</source>
-        <translation>Exportar intervalo como &amp;CSV</translation>
     </message>
     <message>
         <source>Save the readings of the range in the data folder as a CSV file</source>
@@ -841,6 +817,30 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     <message>
         <source>Read every log file of the data folder into the archive: what it lacks is added. A damaged archive is set aside, renamed, when it is found.</source>
         <translation>Lee en el archivo histórico todos los archivos de registro de la carpeta de datos: se añade lo que le falte. Un archivo histórico dañado se aparta, con otro nombre, en cuanto se detecta.</translation>
+    </message>
+    <message>
+        <source>Fr&amp;om:</source>
+        <translation>&amp;Desde:</translation>
+    </message>
+    <message>
+        <source>Unt&amp;il:</source>
+        <translation>H&amp;asta:</translation>
+    </message>
+    <message>
+        <source>thro&amp;ugh:</source>
+        <translation>has&amp;ta:</translation>
+    </message>
+    <message>
+        <source>Export range as wor&amp;kbook</source>
+        <translation>&amp;Exportar intervalo como libro</translation>
+    </message>
+    <message>
+        <source>Export range as CS&amp;V</source>
+        <translation>Exportar intervalo como &amp;CSV</translation>
+    </message>
+    <message>
+        <source>Rebuild archive from ever&amp;y log</source>
+        <translation>&amp;Reconstruir el historial desde los registros</translation>
     </message>
 </context>
 <context>
