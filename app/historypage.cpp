@@ -71,6 +71,22 @@ int dayOf(int control) {
 
 // --- Showing ------------------------------------------------------------------
 
+void say(const std::string &text);
+
+// Takes the days of two date entries as a range; refuses, saying
+// `refusal`, one that ends before it begins.
+bool takeRange(int fromControl, int toControl, int &from, int &to, const char *refusal) {
+    const int first = dayOf(fromControl);
+    const int last = dayOf(toControl);
+    if (first > last) {
+        say(refusal);
+        return false;
+    }
+    from = first;
+    to = last;
+    return true;
+}
+
 bool pageShown() {
     int page = 0;
     return GetCtrlVal(mainPanel, PANEL_PAGES, &page) == 0 && page == kHistoryPage;
@@ -235,14 +251,10 @@ int Turn_Page(int, int, int event, void *, int, int) {
 int Show_History(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
-    const int from = dayOf(PANEL_HISTORY_FROM);
-    const int to = dayOf(PANEL_HISTORY_TO);
-    if (from > to) {
-        say(Tr("KestoHistory", "The first day comes after the last: choose the range again."));
+    if (!takeRange(PANEL_HISTORY_FROM, PANEL_HISTORY_TO, History_from, History_to,
+                   Tr("KestoHistory", "The first day comes after the last: choose the range "
+                                      "again.")))
         return 0;
-    }
-    History_from = from;
-    History_to = to;
     showPage();
     return 0;
 }
@@ -260,17 +272,12 @@ int Set_Target(int, int, int event, void *, int, int) {
 int Set_Limits(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
-    const int from = dayOf(PANEL_LIMITS_FROM);
-    const int to = dayOf(PANEL_LIMITS_TO);
-    if (from > to) {
-        say(Tr("KestoHistory",
-               "The reference range ends before it begins: choose its days again."));
+    if (!takeRange(PANEL_LIMITS_FROM, PANEL_LIMITS_TO, Limits_from, Limits_to,
+                   Tr("KestoHistory", "The reference range ends before it begins: choose its "
+                                      "days again.")))
         return 0;
-    }
-    Limits_from = from;
-    Limits_to = to;
-    SetSettingInt(kLimitsFromSetting, from);
-    SetSettingInt(kLimitsToSetting, to);
+    SetSettingInt(kLimitsFromSetting, Limits_from);
+    SetSettingInt(kLimitsToSetting, Limits_to);
     showPage();
     return 0;
 }
