@@ -49,14 +49,13 @@ template <CtrlCallbackPtr callback, AfterRead after>
 int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, int eventData1,
                         int eventData2) {
     const int readsBefore = Series_reads;
-    const int completedBefore = Completed_downloads;
     const int result = callback(panel, control, event, callbackData, eventData1, eventData2);
     if (Series_reads == readsBefore)
         return result;
     RefreshMeasurementView();
     if (after == AfterRead::ShowAndOffer)
         offerWhatWasRead();
-    ArchiveCompletedDownload(completedBefore);
+    ArchiveCompletedDownload();
     if (callback == Read_File)
         ArchiveReadFile();
     return result;

@@ -1,4 +1,5 @@
 #include "datafolder.h"
+#include "historypage.h"
 
 #include "logfile.h"
 #include "programstate.h"
@@ -79,9 +80,8 @@ bool mayLeaveFolder() {
         return false;
     }
     if (!WriteWaitingLogBytes()) {
-        sayNotChanged(
-            std::string(Tr("KestoDataFolder", "received data still waits to be written.")) + " " +
-            LogFileProblem());
+        sayNotChanged(Sentences(Tr("KestoDataFolder", "received data still waits to be written."),
+                                LogFileProblem()));
         return false;
     }
     return true;
@@ -119,9 +119,11 @@ void moveTo(const std::string &folder, const std::string &old) {
     std::string message =
         Fill(Tr("KestoDataFolder", "New log files and workbooks go to %1."), folder);
     if (SetSettingText(kDataFolderSetting, folder.c_str()) < 0)
-        message += " " + Fill(Tr("KestoDataFolder", "It could not be kept for the next start: %1."),
-                              GetLastErrorText());
+        message = Sentences(
+            message, Fill(Tr("KestoDataFolder", "It could not be kept for the next start: %1."),
+                          GetLastErrorText()));
     ShowDataFolder();
+    ArchiveFolderChanged();
     say(message);
 }
 

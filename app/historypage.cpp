@@ -72,6 +72,7 @@ int dayOf(int control) {
 // --- Showing ------------------------------------------------------------------
 
 void say(const std::string &text);
+void tellArchiveProblem();
 
 // Takes the days of two date entries as a range; refuses, saying
 // `refusal`, one that ends before it begins.
@@ -92,9 +93,27 @@ bool pageShown() {
     return GetCtrlVal(mainPanel, PANEL_PAGES, &page) == 0 && page == kHistoryPage;
 }
 
+// Why the archive did not take readings: kept on the History page until
+// an archive call succeeds, and said on the status line at once, where the
+// operator is while measuring (a log file's problem there stays first).
+std::string pendingProblem;
+
+void tellArchiveProblem() {
+    pendingProblem = Archive_problem;
+    if (Log_problem_shown != 1)
+        SetCtrlVal(mainPanel, PANEL_MESSAGE, pendingProblem.c_str());
+    SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, pendingProblem.c_str());
+}
+
 void showPage() {
     ShowHistory({History_from, History_to}, {Limits_from, Limits_to});
     RedrawMeasurementView();
+    if (pendingProblem.empty())
+        return;
+    char shown[2000] = {};
+    GetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, shown);
+    const std::string text = pendingProblem + (shown[0] != '\0' ? "\n" : "") + shown;
+    SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, text.c_str());
 }
 
 void say(const std::string &text) {
@@ -103,9 +122,11 @@ void say(const std::string &text) {
 
 // True for a call the archive took; else says why it did not.
 bool archived(int status) {
-    if (status >= 0)
+    if (status >= 0) {
+        pendingProblem.clear();
         return true;
-    say(Archive_problem);
+    }
+    tellArchiveProblem();
     return false;
 }
 
@@ -148,7 +169,10 @@ void showTargets() {
     for (const TargetControls &c : kTargetControls) {
         FormTarget target{};
         char text[30] = {};
-        if (GetFormTarget(c.form, &target) != 1) {
+        const int kept = GetFormTarget(c.form, &target);
+        if (kept < 0)
+            return; // what the entries show stays: emptied, they would read as "none"
+        if (kept == 0) {
             SetCtrlVal(mainPanel, c.target, "");
             SetCtrlVal(mainPanel, c.tolerance, "");
             continue;
@@ -194,34 +218,57 @@ bool archiveAtHand() {
 void StartHistory() {
     History_to = today();
     History_from = daysBefore(History_to, kDaysShown - 1);
-    GetSettingInt(kLimitsFromSetting, &Limits_from);
-    GetSettingInt(kLimitsToSetting, &Limits_to);
+    // Until a reference range is chosen, the days shown are the reference.
+    if (GetSettingInt(kLimitsFromSetting, &Limits_from) != 1 ||
+        GetSettingInt(kLimitsToSetting, &Limits_to) != 1) {
+        Limits_from = History_from;
+        Limits_to = History_to;
+    }
     showDay(PANEL_HISTORY_FROM, History_from);
     showDay(PANEL_HISTORY_TO, History_to);
-    showDay(PANEL_LIMITS_FROM, Limits_from != 0 ? Limits_from : History_from);
-    showDay(PANEL_LIMITS_TO, Limits_to != 0 ? Limits_to : History_to);
+    showDay(PANEL_LIMITS_FROM, Limits_from);
+    showDay(PANEL_LIMITS_TO, Limits_to);
     // A program that never measured makes no archive in its folder.
     if (!archiveAtHand())
         return;
     if (LoadJudgement(Limits_from, Limits_to) < 0)
-        say(Archive_problem);
+        tellArchiveProblem();
     else
         showTargets();
 }
 
-void ArchiveCompletedDownload(int completedBefore) {
-    if (Completed_downloads == completedBefore)
+void ArchiveFolderChanged() {
+    ForgetJudgement();
+    if (archiveAtHand() && LoadJudgement(Limits_from, Limits_to) < 0)
+        tellArchiveProblem();
+    showTargets();
+    RedrawMeasurementView();
+    if (pageShown())
+        showPage();
+}
+
+void ArchiveCompletedDownload() {
+    // Every read of a complete answer archives it again: the rest of its last
+    // record may come a tick after the record that completed the count, and
+    // readings the archive holds already are not added twice.
+    if (Answer_completed != 1 || std::strcmp(Read_file_path, Log_file_path) != 0 ||
+        Read_download < 1 || Read_download > static_cast<int>(Read_file_downloads.size()))
         return;
+    const DownloadSummary &download = Read_file_downloads[Read_download - 1];
     std::string bytes;
-    const long size = FileBytesFrom(Log_file_path, Answer_start, bytes);
-    ArchiveImport added{};
-    const int download = std::strcmp(Read_file_path, Log_file_path) == 0 ? Read_download : 0;
-    if (size < 0 ||
-        ArchiveDownload(Log_file_path, bytes.data(), size, Answer_start, download, &added) < 0) {
-        say(Archive_problem);
+    const long size = FileBytesFrom(Log_file_path, download.start, bytes, download.size);
+    if (size < 0) {
+        Archive_problem = Fill(Tr("KestoHistory", "The download could not be read back from "
+                                                  "%1 for the archive: %2"),
+                               Log_file_path, GetLastErrorText());
+        tellArchiveProblem();
         return;
     }
-    if (pageShown())
+    ArchiveImport added{};
+    if (!archived(ArchiveDownload(Log_file_path, bytes.data(), size, download.start, Read_download,
+                                  &added)))
+        return;
+    if (pageShown() && added.added > 0)
         showPage();
 }
 
@@ -232,10 +279,8 @@ void ArchiveReadFile() {
     if (!anyRecord)
         return;
     ArchiveImport added{};
-    if (ImportLogFile(Read_file_path, &added) < 0) {
-        say(Archive_problem);
+    if (!archived(ImportLogFile(Read_file_path, &added)))
         return;
-    }
     if (pageShown())
         showPage();
 }
@@ -259,13 +304,15 @@ int Show_History(int, int, int event, void *, int, int) {
     return 0;
 }
 
-int Set_Target(int, int, int event, void *, int, int) {
+// Takes the target of the form whose entry was edited, and only that one:
+// the other form's entries may show what this program read before another
+// one sharing the archive changed it.
+int Set_Target(int, int control, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
     for (const TargetControls &c : kTargetControls)
-        if (!takeTarget(c))
-            return 0;
-    showPage();
+        if ((control == c.target || control == c.tolerance) && takeTarget(c))
+            showPage();
     return 0;
 }
 
@@ -287,6 +334,11 @@ int Rebuild_Archive(int, int, int event, void *, int, int) {
         return 0;
     std::vector<LogFileImport> files;
     const int status = RebuildArchive(files);
+    const std::string problem = Archive_problem;
+    if (status < 0 && files.empty()) {
+        tellArchiveProblem();
+        return 0;
+    }
     int added = 0, held = 0, failed = 0;
     for (const LogFileImport &file : files) {
         added += file.added.added;
@@ -298,8 +350,8 @@ int Rebuild_Archive(int, int, int event, void *, int, int) {
                                                "readings added, %3 already held."),
                             static_cast<int>(files.size()), added, held);
     if (status < 0)
-        text += " " + Fill(Tr("KestoHistory", "%1 log files could not be read: %2"), failed,
-                           Archive_problem);
+        text = Sentences(
+            text, Fill(Tr("KestoHistory", "%1 log files could not be read: %2"), failed, problem));
     say(text);
     return 0;
 }

@@ -11,11 +11,16 @@
 // chosen, and reads the targets and limits the measurement view marks by.
 void StartHistory();
 
-// Adds what the last callback completed to the archive: a download received
-// whole (`completedBefore` is Completed_downloads before it ran), or the
-// file Read file… read. Refreshes the page when it is shown.
-void ArchiveCompletedDownload(int completedBefore);
+// Adds what the last callback read to the archive: the answer's download
+// once it came whole (again on each later read of it, which adds only what
+// came since), or the file Read file… read. Refreshes the page when it is
+// shown.
+void ArchiveCompletedDownload();
 void ArchiveReadFile();
+
+// The data folder, and with it the archive, changed: the marks follow the
+// new archive's targets and limits.
+void ArchiveFolderChanged();
 
 int Turn_Page(int panel, int control, int event, void *callbackData, int eventData1,
               int eventData2);

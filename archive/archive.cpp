@@ -43,24 +43,26 @@ std::string setAside(const std::string &file) {
     for (int n = 2; GetFileInfo(aside.c_str(), nullptr) == 1 && n < 100; ++n)
         aside = base + "-" + std::to_string(n);
     if (SetDatabaseFileAside(file.c_str(), aside.c_str()) < 0)
-        return " " + Fill(Tr("KestoArchive", "It could not be set aside: %1."), GetLastErrorText());
-    return " " + Fill(Tr("KestoArchive", "It was set aside as %1; a new archive starts with the "
-                                         "next readings, and a rebuild fills it again from the "
-                                         "log files."),
-                      aside);
+        return Fill(Tr("KestoArchive", "It could not be set aside: %1."), GetLastErrorText());
+    return Fill(Tr("KestoArchive", "It was set aside as %1; a new archive starts with the next "
+                                   "readings, and a rebuild fills it again from the log files."),
+                aside);
 }
 
 } // namespace
 
 int ArchiveFailed(int code, const std::string &reason, const std::string &consequence) {
     std::string problem = Fill(Tr("KestoArchive", "Archive %1."), reason);
+    // A server that went away is reached again by the next call.
+    if (code == KESTO_ERR_CANNOT_OPEN)
+        CloseArchive();
     if (code == KESTO_ERR_DAMAGED) {
         CloseArchive();
         // Only a file can be set aside; a server's damage is its keeper's.
         if (GetFileInfo(Archive_where.c_str(), nullptr) == 1)
-            problem += setAside(Archive_where);
+            problem = Sentences(problem, setAside(Archive_where));
     }
-    Archive_problem = consequence.empty() ? problem : problem + " " + consequence;
+    Archive_problem = Sentences(problem, consequence);
     return code;
 }
 
@@ -79,9 +81,10 @@ int OpenArchiveFor(const std::string &consequence) {
     Archive_problem.clear();
     std::string connection;
     if (const int status = connectionSetting(connection); status < 0) {
-        Archive_problem = Fill(Tr("KestoArchive", "The archive's setting cannot be read: %1."),
-                               GetLastErrorText()) +
-                          " " + consequence;
+        Archive_problem =
+            Sentences(Fill(Tr("KestoArchive", "The archive's setting cannot be read: %1."),
+                           GetLastErrorText()),
+                      consequence);
         return status;
     }
     const bool server = !connection.empty();

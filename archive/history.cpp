@@ -93,8 +93,9 @@ int unknownForm(char form) {
         Fill(Tr("KestoArchive", "No form '%1': the forms are W, G and N."), std::string(1, form)));
 }
 
-// Whole tenths add up exactly in 64 bits (a value has at most four digits),
-// so the variance is exact before its one division.
+// Whole tenths add up exactly in 64 bits (a value has at most four digits);
+// the products of the variance are taken in 128, where years of readings
+// would overflow 64.
 FormStatistics statisticsOf(char form, long long count, long long sum, long long squares,
                             long long least, long long most) {
     FormStatistics s{form, static_cast<int>(count), 0,
@@ -102,7 +103,8 @@ FormStatistics statisticsOf(char form, long long count, long long sum, long long
     if (count > 0)
         s.meanTenths = static_cast<double>(sum) / static_cast<double>(count);
     if (count > 1)
-        s.spreadTenths = std::sqrt(static_cast<double>(count * squares - sum * sum) /
+        s.spreadTenths = std::sqrt(static_cast<double>(static_cast<long double>(count) * squares -
+                                                       static_cast<long double>(sum) * sum) /
                                    static_cast<double>(count * (count - 1)));
     return s;
 }

@@ -60,13 +60,12 @@ struct ProgramState {
     int Receive_Line = 0;                 // SEND resets, TIMER counts the record marks received
     char read_Size_data[kReadBufferSize] = {}; // TIMER: the first bytes of an answer, for its count
     int size_CNT = 0;                          // TIMER: bytes collected into read_Size_data
-    long Answer_start = 0;       // TIMER: where the answer being received began in the log file
-    int Log_problem_shown = 0;   // TIMER: 1 while the status line tells of a failed log write
-    int Answer_completed = 0;    // TIMER: 1 once the answer being received came whole and is logged
-    int Completed_downloads = 0; // TIMER: counts the answers that came whole, once each
-    int Command_sent = 0;        // SEND sets, a connection attempt clears: an answer is awaited
-    long long Quiet_since = 0;   // SEND and TIMER: when the last byte (or the command) went, in s
-    int Stall_shown = 0;         // TIMER: 1 while the status line tells of a stalled download
+    long Answer_start = 0;     // TIMER: where the answer being received began in the log file
+    int Log_problem_shown = 0; // TIMER: 1 while the status line tells of a failed log write
+    int Answer_completed = 0;  // TIMER: 1 once the answer being received came whole and is logged
+    int Command_sent = 0;      // SEND sets, a connection attempt clears: an answer is awaited
+    long long Quiet_since = 0; // SEND and TIMER: when the last byte (or the command) went, in s
+    int Stall_shown = 0;       // TIMER: 1 while the status line tells of a stalled download
 
     // --- The log file --------------------------------------------------------
     int New_file = 1;                   // TIMER clears it when it first chooses a log file
@@ -139,7 +138,6 @@ inline int &size_CNT = Program.size_CNT;
 inline long &Answer_start = Program.Answer_start;
 inline int &Log_problem_shown = Program.Log_problem_shown;
 inline int &Answer_completed = Program.Answer_completed;
-inline int &Completed_downloads = Program.Completed_downloads;
 inline int &Command_sent = Program.Command_sent;
 inline long long &Quiet_since = Program.Quiet_since;
 inline int &Stall_shown = Program.Stall_shown;

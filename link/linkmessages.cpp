@@ -113,7 +113,7 @@ void ShowSearchStopped(int lastTried) {
 void ShowNoneAnswered(int refusedPort) {
     std::string text = Tr("KestoConnection", "No analyser answered on COM2 to COM50.");
     if (refusedPort != 0)
-        text += " " + notPermitted(refusedPort);
+        text = Sentences(text, notPermitted(refusedPort));
     show(text);
 }
 
@@ -124,8 +124,7 @@ void ShowStalledDownload(int arrived, int announced) {
                                          "analyser stopped sending."),
                    arrived, announced)
             : std::string(Tr("KestoConnection", "The analyser has sent no record count for 5 s."));
-    show(what + " " +
-         Tr("KestoConnection",
-            "Connect again and repeat the command; the log keeps what arrived and can "
-            "be read and exported."));
+    show(Sentences(what, Tr("KestoConnection", "Connect again and repeat the command; the log "
+                                               "keeps what arrived and can be read and "
+                                               "exported.")));
 }

@@ -148,10 +148,7 @@ void offerExportIfComplete(int count) {
         return;
     }
     ShowPanelState(PanelEvent::RecordsComplete);
-    if (Answer_completed == 0) {
-        Answer_completed = 1;
-        ++Completed_downloads;
-    }
+    Answer_completed = 1;
 }
 
 void readDownloadBack() {

@@ -368,6 +368,10 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <source>The %1 readings of %2 were saved as %3.</source>
         <translation>Las %1 lecturas de %2 se guardaron como %3.</translation>
     </message>
+    <message>
+        <source>The download could not be read back from %1 for the archive: %2</source>
+        <translation>No se pudo volver a leer la descarga de %1 para el archivo histórico: %2</translation>
+    </message>
 </context>
 <context>
     <name>KestoLog</name>
@@ -763,10 +767,6 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <translation>Estadísticas del historial</translation>
     </message>
     <message>
-        <source>Count, mean, standard deviation, minimum, maximum and readings outside the target per form over the range</source>
-        <translation>Número, media, desviación estándar, mínimo, máximo y lecturas fuera del objetivo por forma en el intervalo</translation>
-    </message>
-    <message>
         <source>Roast colour of the readings in the range; SD is the sample standard deviation (n − 1)</source>
         <translation>Color de tueste de las lecturas del intervalo; DE es la desviación estándar muestral (n − 1)</translation>
     </message>
@@ -841,6 +841,10 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     <message>
         <source>Rebuild archive from ever&amp;y log</source>
         <translation>&amp;Reconstruir el historial desde los registros</translation>
+    </message>
+    <message>
+        <source>Count, mean, standard deviation, minimum, maximum, and readings outside the target or the control limits, per form over the range</source>
+        <translation>Número, media, desviación estándar, mínimo, máximo y lecturas fuera del objetivo o de los límites de control, por forma en el intervalo</translation>
     </message>
 </context>
 <context>

@@ -35,9 +35,13 @@ const FormJudgement &JudgementOf(char form) {
     return slot < 0 ? kNothing : judgements[slot];
 }
 
-int LoadJudgement(int fromDay, int toDay) {
+void ForgetJudgement() {
     for (FormJudgement &judgement : judgements)
         judgement = FormJudgement();
+}
+
+int LoadJudgement(int fromDay, int toDay) {
+    ForgetJudgement();
     for (const char form : {'W', 'G'}) {
         FormJudgement &judgement = judgements[slotOf(form)];
         const int banded = GetFormTarget(form, &judgement.band);
@@ -52,10 +56,14 @@ int LoadJudgement(int fromDay, int toDay) {
     return 0;
 }
 
-Verdict Judge(char form, int tenths) {
+Verdict JudgeByBand(char form, int tenths) {
     const FormJudgement &judgement = JudgementOf(form);
-    const Verdict byBand =
-        judgement.hasBand ? againstBand(judgement.band, tenths) : Verdict::Inside;
+    return judgement.hasBand ? againstBand(judgement.band, tenths) : Verdict::Inside;
+}
+
+Verdict Judge(char form, int tenths) {
+    const Verdict byBand = JudgeByBand(form, tenths);
+    const FormJudgement &judgement = JudgementOf(form);
     if (byBand != Verdict::Inside || !judgement.hasLimits)
         return byBand;
     return againstLimits(judgement.limits, tenths);

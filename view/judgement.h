@@ -28,9 +28,14 @@ const FormJudgement &JudgementOf(char form);
 // negative code, leaving nothing to judge by.
 int LoadJudgement(int fromDay, int toDay);
 
+// Nothing to judge by: no band, no limits (another archive, not read yet).
+void ForgetJudgement();
+
 // Above or below when outside the band or the limits (the band judged
 // first), else Inside.
 Verdict Judge(char form, int tenths);
+// Against the band alone: what "outside 55.0 ± 3.0" counts.
+Verdict JudgeByBand(char form, int tenths);
 
 // "above" or "below" in the operator's language, "" inside.
 const char *VerdictText(Verdict verdict);

@@ -182,11 +182,13 @@ void showOutside() {
             if (Bean_file_ARRAY[n] != form)
                 continue;
             ++count.total;
-            count.outside += Judge(form, T10CORVAN_file_ARRAY[n]) != Verdict::Inside;
+            count.outside += JudgeByBand(form, T10CORVAN_file_ARRAY[n]) != Verdict::Inside;
         }
-        if (count.total > 0)
-            text += (text.empty() ? "" : "\n") +
-                    Fill(Tr("KestoView", "%1: %2"), ShownFormName(form), BandText(count));
+        if (count.total == 0)
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += Fill(Tr("KestoView", "%1: %2"), ShownFormName(form), BandText(count));
     }
     SetCtrlVal(mainPanel, PANEL_OUTSIDE_SUMMARY, text.c_str());
     // Without a target the line takes no room from the readings.

@@ -96,7 +96,8 @@ int setText(QWidget *widget, const QString &text) {
     if (auto *dateEdit = qobject_cast<QDateEdit *>(widget)) {
         const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
-            return failWith(KESTO_ERR_ARG, "\"" + text.toStdString() + "\" is no yyyy-mm-dd date");
+            return failWith(KESTO_ERR_ARG,
+                            QStringLiteral("\"%1\" is no yyyy-mm-dd date").arg(text).toStdString());
         dateEdit->setDate(date);
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget))
         edit->setText(text);

@@ -35,6 +35,14 @@ const char *Tr(const char *context, const char *text) {
     return found->second.c_str();
 }
 
+std::string Sentences(std::string_view first, std::string_view second) {
+    std::string joined(first);
+    if (!joined.empty() && !second.empty())
+        joined += ' ';
+    joined.append(second);
+    return joined;
+}
+
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string filled;
     filled.reserve(text.size());

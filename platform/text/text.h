@@ -26,6 +26,10 @@ const char *Tr(const char *context, const char *text);
 // %n with no value, and any other %, stays as it is.
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values);
 
+// `first` and `second` as one text, a space between them when both have
+// words: the sentences of a message that says more than one thing.
+std::string Sentences(std::string_view first, std::string_view second);
+
 namespace kesto::text {
 inline std::string valueText(int value) {
     return std::to_string(value);

@@ -114,6 +114,21 @@ TEST_F(HistoryPage, ATargetThatIsNoNumberIsRefusedAndTheOldOneKept) {
     }
 }
 
+// A target typed for one form leaves the other's as the archive holds it,
+// whatever that form's entries show (another program may have set it).
+TEST_F(HistoryPage, ATargetTypedForOneFormLeavesTheOthers) {
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
+    ASSERT_EQ(SetFormTarget('W', 630, 25), 0);
+    ASSERT_EQ(SetCtrlVal(mainPanel, PANEL_TARGET_GROUND, "55.0"), 0);
+    typeInto(PANEL_TOLERANCE_GROUND, "2.0");
+    FormTarget whole{}, ground{};
+    ASSERT_EQ(GetFormTarget('W', &whole), 1) << "the empty whole-bean entries took it away";
+    EXPECT_EQ(whole.targetTenths, 630);
+    ASSERT_EQ(GetFormTarget('G', &ground), 1);
+    EXPECT_EQ(ground.targetTenths, 550);
+    EXPECT_EQ(ground.toleranceTenths, 20);
+}
+
 TEST_F(HistoryPage, TheRangeIsSavedAsAWorkbookAndAsCsv) {
     ASSERT_EQ(press(PANEL_READ_FILE), 0);
     ASSERT_EQ(press(PANEL_EXPORT_HISTORY), 0);

@@ -3,6 +3,7 @@
 // readings, their daily means and a form's target band.
 #include "analyser_fixture.h"
 
+#include "history.h"
 #include "programstate.h"
 
 #include "panel.h"
@@ -14,6 +15,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,12 +26,16 @@ protected:
     void downloadOn(const std::string &day, int port, int count) {
         SetClockForTesting(std::stoi(day.substr(0, 4)), std::stoi(day.substr(5, 2)),
                            std::stoi(day.substr(8, 2)), 10, 0, 0);
-        startAnalyser(port, {"--count", std::to_string(count), "--baud", "0", "--start",
+        // At the line rate, in pieces of 7 bytes: the last record's end may
+        // come a tick after the mark that completes the count.
+        startAnalyser(port, {"--count", std::to_string(count), "--chunk", "7", "--start",
                              day + "T09:00:00", "--values", "52.0,58.0,61.5"});
         connectTo(port);
         ASSERT_EQ(Connected_flag, 1);
         send("MEASURE");
         ASSERT_TRUE(runUntil([this] { return !dimmed(PANEL_SAVE_DATA); }, 30000));
+        // The line end of the last record, then a quiet tick.
+        runUntil([] { return false; }, 400);
     }
 
     void typeInto(int control, const char *text) {
@@ -71,12 +77,24 @@ TEST_F(History, TwoDaysOfDownloadsShowWithTheirMeansAndATargetBand) {
                                    static_cast<int>(serialOf(2026, 12, 6))}));
     EXPECT_TRUE(meanLine);
 
+    // Every record of both downloads is in the archive, the last ones too.
+    std::vector<ArchivedReading> readings;
+    ASSERT_EQ(ArchivedReadings(20261201, 20261206, readings), 0) << Archive_problem;
+    ASSERT_EQ(readings.size(), 21u);
+
     // A target for whole beans: 52.0 and 61.5 lie outside 58.0 ± 3.0.
+    int wholeBeans = 0;
+    int outside = 0;
+    for (const ArchivedReading &r : readings) {
+        wholeBeans += r.form == 'W';
+        outside += r.form == 'W' && r.tenths != 580;
+    }
     ASSERT_EQ(SetCtrlVal(mainPanel, PANEL_TARGET_WHOLE, "58.0"), 0);
     typeInto(PANEL_TOLERANCE_WHOLE, "3.0");
-    EXPECT_NE(text(PANEL_HISTORY_MESSAGE).find("Whole Bean: "), std::string::npos)
-        << text(PANEL_HISTORY_MESSAGE);
-    EXPECT_NE(text(PANEL_HISTORY_MESSAGE).find("readings outside 58.0 ± 3.0"), std::string::npos)
+    EXPECT_NE(text(PANEL_HISTORY_MESSAGE)
+                  .find("Whole Bean: " + std::to_string(outside) + " of " +
+                        std::to_string(wholeBeans) + " readings outside 58.0 ± 3.0"),
+              std::string::npos)
         << text(PANEL_HISTORY_MESSAGE);
     const auto levels = ChartLevelsForTesting(mainPanel, PANEL_HISTORY_CHART);
     ASSERT_EQ(levels.size(), 1u);
