@@ -124,10 +124,10 @@ void configure(QSqlDatabase &db, int kind, const char *where, int lockWaitMs) {
     db.setConnectOptions(QStringLiteral("connect_timeout=3 ") + QString::fromUtf8(where));
 }
 
-// Write-ahead logging: a reader never waits for a writer; a commit is
-// written to the log and flushed only at checkpoints (synchronous=NORMAL),
-// which keeps every committed transaction whole through a crash or a
-// power cut and loses at most the last ones.
+// Write-ahead logging: a reader never waits for a writer. Each commit is
+// flushed to the disk before it returns (synchronous=FULL), so that a power
+// cut loses at most the transaction it interrupts; NORMAL would flush only
+// at checkpoints and could lose the last ones committed.
 int prepareSqlite(int db, const Connection &entry) {
     std::string mode;
     int status = firstValue(db, "PRAGMA journal_mode=WAL", nullptr, &mode);
@@ -135,7 +135,7 @@ int prepareSqlite(int db, const Connection &entry) {
         return failWith(KESTO_ERR_FAIL,
                         entry.shown + ": cannot keep a write-ahead log (" + mode + " mode)");
     if (status >= 0)
-        status = ExecuteSql(db, "PRAGMA synchronous=NORMAL");
+        status = ExecuteSql(db, "PRAGMA synchronous=FULL");
     std::string check;
     if (status >= 0)
         status = firstValue(db, "PRAGMA quick_check", nullptr, &check);

@@ -5,14 +5,21 @@
 #include "archive.h"
 #include "programstate.h"
 
+#include "child_process.h"
 #include "database.h"
 #include "file_bytes.h"
 #include "testing.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 // Where gtest looks for it: beside the type.
@@ -149,6 +156,104 @@ TEST_P(LaterArchive, IsLeftAsItIs) {
     ColumnInt(count, 0, &readings);
     EXPECT_EQ(readings, 20);
     CloseDatabase(db);
+}
+
+// The power goes, or the program is killed, while kesto-archive adds a log
+// file: the archive keeps every import before it whole and nothing of the
+// one cut off, and that one can be done again.
+using CutOff = ArchiveTest;
+KESTO_ARCHIVE_BACKENDS(CutOff);
+
+// Statements that make an import stop for good at the first reading of the
+// 14 o'clock download, once those of the 9 o'clock one are written.
+std::vector<const char *> stallSql(bool server) {
+    if (server)
+        return {"CREATE FUNCTION stall() RETURNS trigger AS $$"
+                " BEGIN PERFORM pg_sleep(3600); RETURN NEW; END $$ LANGUAGE plpgsql",
+                "CREATE TRIGGER stall BEFORE INSERT ON readings FOR EACH ROW"
+                " WHEN (NEW.taken_time = 140001) EXECUTE FUNCTION stall()"};
+    // SQLite cannot sleep: the trigger counts the rows of a join it never ends.
+    return {"CREATE TABLE thousand (i INTEGER)",
+            "INSERT INTO thousand WITH RECURSIVE n(i) AS"
+            " (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) SELECT i FROM n",
+            "CREATE TRIGGER stall BEFORE INSERT ON readings WHEN NEW.taken_time = 140001"
+            " BEGIN SELECT COUNT(*) FROM thousand a, thousand b, thousand c, thousand d; END"};
+}
+
+// The processor time `pid` has used, in seconds; -1 when it cannot be read.
+double processorSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+        return -1;
+    // After the name: state, then 10 fields, then user and system time.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int n = 0; n < 11; ++n)
+        fields >> skipped;
+    long user = 0;
+    long system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Whether the import of `tool` has reached the stall. A server's session
+// says it waits in its sleep; an SQLite import works through the join and
+// has used more processor time than a whole import of these files takes.
+bool stalled(pid_t tool, int server) {
+    if (server == 0)
+        return processorSeconds(tool) >= 2.0;
+    const int waiting = PrepareStatement(
+        server, "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'");
+    long long sessions = 0;
+    if (waiting > 0 && RunStatement(waiting) == 0 && NextRow(waiting) == 1)
+        ColumnInt(waiting, 0, &sessions);
+    if (waiting > 0)
+        FreeStatement(waiting);
+    return sessions == 1;
+}
+
+TEST_P(CutOff, AnImportCutOffLosesThatImportAndNothingBefore) {
+    WriteWholeFile("12-05-2026.txt", DownloadOf(30, "2026/12/05") + kClosingLine);
+    WriteWholeFile("12-06-2026.txt",
+                   DownloadOf(50, "2026/12/06") + DownloadOf(40, "2026/12/06", 14) + kClosingLine);
+    ArchiveImport result{-1, -1};
+    ASSERT_EQ(ImportLogFile("12-05-2026.txt", &result), 0) << Archive_problem;
+    for (const char *sql : stallSql(onServer()))
+        ASSERT_GE(ExecuteSql(Archive_db, sql), 0) << GetLastErrorText();
+    CloseArchive();
+    const int server = onServer() ? OpenDatabase(KESTO_DB_POSTGRESQL, connection_.c_str(), 0) : 0;
+    ASSERT_GE(server, 0) << GetLastErrorText();
+
+    ChildOptions quiet;
+    quiet.quiet = true;
+    const pid_t tool = StartChild({KESTO_ARCHIVE_EXE, "12-06-2026.txt"}, quiet);
+    ASSERT_GT(tool, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!stalled(tool, server) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool reached = stalled(tool, server);
+    kill(tool, SIGKILL);
+    EXPECT_EQ(WaitChild(tool, 10000), 128 + SIGKILL);
+    ASSERT_TRUE(reached) << "kesto-archive never reached the second download";
+    if (server > 0) {
+        // What a server does when it finds its client gone: the session ends
+        // and its transaction with it.
+        ASSERT_GE(ExecuteSql(server, "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
+                                     " WHERE wait_event = 'PgSleep'"),
+                  0)
+            << GetLastErrorText();
+        while (stalled(tool, server) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        CloseDatabase(server);
+    }
+
+    EXPECT_EQ(readingCount(), 30) << Archive_problem;
+    const char *drop = onServer() ? "DROP TRIGGER stall ON readings" : "DROP TRIGGER stall";
+    ASSERT_GE(ExecuteSql(Archive_db, drop), 0) << GetLastErrorText();
+    ASSERT_EQ(ImportLogFile("12-06-2026.txt", &result), 0) << Archive_problem;
+    EXPECT_EQ(result.added, 90);
+    EXPECT_EQ(result.held, 0);
 }
 
 } // namespace
