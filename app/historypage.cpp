@@ -1,4 +1,5 @@
 #include "historypage.h"
+#include "historydays.h"
 
 #include "historyview.h"
 #include "judgement.h"
@@ -13,7 +14,6 @@
 #include "panel_ids.h"
 #include "settings.h"
 #include "text.h"
-#include "typedentry.h"
 
 #include <charconv>
 #include <cstdio>
@@ -28,47 +28,6 @@ constexpr int kDaysShown = 30;
 constexpr char kLimitsFromSetting[] = "history/limitsFrom";
 constexpr char kLimitsToSetting[] = "history/limitsTo";
 
-// --- Days ---------------------------------------------------------------------
-
-// The program clock's day, yyyymmdd (DateStr gives MM-DD-YYYY).
-int today() {
-    const char *date = DateStr();
-    int month = 0, day = 0, year = 0;
-    std::sscanf(date, "%2d-%2d-%4d", &month, &day, &year);
-    return year * 10000 + month * 100 + day;
-}
-
-// The day `days` before `day`, by the civil calendar.
-int daysBefore(int day, int days) {
-    long serial = kesto::platform::dateSerial(day / 10000, day / 100 % 100, day % 100) - days;
-    // Days since 1899-12-30 back to a civil date (Howard Hinnant's algorithm,
-    // from 1970-01-01, which is serial 25569).
-    long z = serial - 25569 + 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const long d = doy - (153 * mp + 2) / 5 + 1;
-    const long m = mp < 10 ? mp + 3 : mp - 9;
-    const long y = yoe + era * 400 + (m <= 2);
-    return static_cast<int>(y * 10000 + m * 100 + d);
-}
-
-void showDay(int control, int day) {
-    char text[16] = {};
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
-    SetCtrlVal(mainPanel, control, text);
-}
-
-int dayOf(int control) {
-    char text[16] = {};
-    GetCtrlVal(mainPanel, control, text);
-    int year = 0, month = 0, day = 0;
-    std::sscanf(text, "%4d-%2d-%2d", &year, &month, &day);
-    return year * 10000 + month * 100 + day;
-}
-
 // --- Showing ------------------------------------------------------------------
 
 void say(const std::string &text);
@@ -77,8 +36,8 @@ void tellArchiveProblem();
 // Takes the days of two date entries as a range; refuses, saying
 // `refusal`, one that ends before it begins.
 bool takeRange(int fromControl, int toControl, int &from, int &to, const char *refusal) {
-    const int first = dayOf(fromControl);
-    const int last = dayOf(toControl);
+    const int first = DayOf(fromControl);
+    const int last = DayOf(toControl);
     if (first > last) {
         say(refusal);
         return false;
@@ -105,7 +64,15 @@ void tellArchiveProblem() {
     SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, pendingProblem.c_str());
 }
 
+bool archiveAtHand();
+
+// Fills the page from the archive; while there is none, shows it empty,
+// since looking makes no archive.
 void showPage() {
+    if (!archiveAtHand()) {
+        ShowEmptyHistory({History_from, History_to});
+        return;
+    }
     ShowHistory({History_from, History_to}, {Limits_from, Limits_to});
     RedrawMeasurementView();
     if (pendingProblem.empty())
@@ -169,7 +136,7 @@ void showTargets() {
     for (const TargetControls &c : kTargetControls) {
         FormTarget target{};
         char text[30] = {};
-        const int kept = GetFormTarget(c.form, &target);
+        const int kept = archiveAtHand() ? GetFormTarget(c.form, &target) : 0;
         if (kept < 0)
             return; // what the entries show stays: emptied, they would read as "none"
         if (kept == 0) {
@@ -213,21 +180,59 @@ bool archiveAtHand() {
            GetFileInfo(ArchiveLocation().c_str(), nullptr) == 1;
 }
 
+// --- The days -----------------------------------------------------------------
+
+bool limitsChosen() {
+    int day = 0;
+    return GetSettingInt(kLimitsFromSetting, &day) == 1 &&
+           GetSettingInt(kLimitsToSetting, &day) == 1;
+}
+
+// Until the operator chooses them, the days shown are the last 30 up to
+// today, and the reference range of the control limits is the days shown:
+// both move on with the clock, past midnight too. Chosen limits are kept
+// from run to run.
+void followToday() {
+    if (History_days_chosen != 1) {
+        History_to = Today();
+        History_from = DaysBefore(History_to, kDaysShown - 1);
+        ShowDay(PANEL_HISTORY_FROM, History_from);
+        ShowDay(PANEL_HISTORY_TO, History_to);
+    }
+    if (limitsChosen()) {
+        GetSettingInt(kLimitsFromSetting, &Limits_from);
+        GetSettingInt(kLimitsToSetting, &Limits_to);
+        return;
+    }
+    Limits_from = History_from;
+    Limits_to = History_to;
+    ShowDay(PANEL_LIMITS_FROM, Limits_from);
+    ShowDay(PANEL_LIMITS_TO, Limits_to);
+}
+
+// New readings move the control limits of a reference range that holds
+// them, so the measurement page's marks are judged again, and the page
+// shows them when it is open.
+void showWhatWasAdded(const ArchiveImport &added) {
+    if (added.added == 0)
+        return;
+    followToday();
+    if (pageShown())
+        showPage();
+    else if (LoadJudgement(Limits_from, Limits_to) < 0)
+        tellArchiveProblem();
+    else
+        RedrawMeasurementView();
+}
+
 } // namespace
 
 void StartHistory() {
-    History_to = today();
-    History_from = daysBefore(History_to, kDaysShown - 1);
-    // Until a reference range is chosen, the days shown are the reference.
-    if (GetSettingInt(kLimitsFromSetting, &Limits_from) != 1 ||
-        GetSettingInt(kLimitsToSetting, &Limits_to) != 1) {
-        Limits_from = History_from;
-        Limits_to = History_to;
-    }
-    showDay(PANEL_HISTORY_FROM, History_from);
-    showDay(PANEL_HISTORY_TO, History_to);
-    showDay(PANEL_LIMITS_FROM, Limits_from);
-    showDay(PANEL_LIMITS_TO, Limits_to);
+    History_days_chosen = 0;
+    pendingProblem.clear();
+    followToday();
+    ShowDay(PANEL_LIMITS_FROM, Limits_from);
+    ShowDay(PANEL_LIMITS_TO, Limits_to);
     // A program that never measured makes no archive in its folder.
     if (!archiveAtHand())
         return;
@@ -238,6 +243,8 @@ void StartHistory() {
 }
 
 void ArchiveFolderChanged() {
+    // The old archive's problem is not the new one's.
+    pendingProblem.clear();
     ForgetJudgement();
     if (archiveAtHand() && LoadJudgement(Limits_from, Limits_to) < 0)
         tellArchiveProblem();
@@ -265,11 +272,9 @@ void ArchiveCompletedDownload() {
         return;
     }
     ArchiveImport added{};
-    if (!archived(ArchiveDownload(Log_file_path, bytes.data(), size, download.start, Read_download,
-                                  &added)))
-        return;
-    if (pageShown() && added.added > 0)
-        showPage();
+    if (archived(ArchiveDownload(Log_file_path, bytes.data(), size, download.start, Read_download,
+                                 &added)))
+        showWhatWasAdded(added);
 }
 
 void ArchiveReadFile() {
@@ -279,14 +284,13 @@ void ArchiveReadFile() {
     if (!anyRecord)
         return;
     ArchiveImport added{};
-    if (!archived(ImportLogFile(Read_file_path, &added)))
-        return;
-    if (pageShown())
-        showPage();
+    if (archived(ImportLogFile(Read_file_path, &added)))
+        showWhatWasAdded(added);
 }
 
 int Turn_Page(int, int, int event, void *, int, int) {
     if (event == EVENT_COMMIT && pageShown()) {
+        followToday();
         showTargets();
         showPage();
     }
@@ -300,6 +304,8 @@ int Show_History(int, int, int event, void *, int, int) {
                    Tr("KestoHistory", "The first day comes after the last: choose the range "
                                       "again.")))
         return 0;
+    History_days_chosen = 1;
+    followToday();
     showPage();
     return 0;
 }
@@ -329,6 +335,31 @@ int Set_Limits(int, int, int event, void *, int, int) {
     return 0;
 }
 
+namespace {
+
+// "The archive was rebuilt from 3 log files: 150 readings added, 0 already
+// held.", and how many files it could not read and why.
+std::string rebuildText(int files, int added, int held, int failed, const std::string &problem) {
+    std::string text = Fill(
+        Tr("KestoHistory", "The archive was rebuilt from %1: %2, %3."),
+        Fill(OneOrMany(files, Tr("KestoHistory", "1 log file"), Tr("KestoHistory", "%1 log files")),
+             files),
+        Fill(OneOrMany(added, Tr("KestoHistory", "1 reading added"),
+                       Tr("KestoHistory", "%1 readings added")),
+             added),
+        Fill(OneOrMany(held, Tr("KestoHistory", "1 already held"),
+                       Tr("KestoHistory", "%1 already held")),
+             held));
+    if (problem.empty())
+        return text;
+    return Sentences(text,
+                     Fill(OneOrMany(failed, Tr("KestoHistory", "1 log file could not be read: %2"),
+                                    Tr("KestoHistory", "%1 log files could not be read: %2")),
+                          failed, problem));
+}
+
+} // namespace
+
 int Rebuild_Archive(int, int, int event, void *, int, int) {
     if (event != EVENT_COMMIT)
         return 0;
@@ -345,13 +376,11 @@ int Rebuild_Archive(int, int, int event, void *, int, int) {
         held += file.added.held;
         failed += file.status < 0;
     }
+    // What went wrong before the rebuild is over; what went wrong in it is
+    // said below.
+    pendingProblem.clear();
     showPage();
-    std::string text = Fill(Tr("KestoHistory", "The archive was rebuilt from %1 log files: %2 "
-                                               "readings added, %3 already held."),
-                            static_cast<int>(files.size()), added, held);
-    if (status < 0)
-        text = Sentences(
-            text, Fill(Tr("KestoHistory", "%1 log files could not be read: %2"), failed, problem));
-    say(text);
+    say(rebuildText(static_cast<int>(files.size()), added, held, failed,
+                    status < 0 ? problem : ""));
     return 0;
 }

@@ -114,6 +114,8 @@ struct ProgramState {
     int History_to = 0;   // the last day shown
     int Limits_from = 0;  // the control limits' reference range, 0 for none
     int Limits_to = 0;
+    int History_days_chosen =
+        0; // 1 once the operator chose the days shown: they stop following today
 };
 
 extern ProgramState Program;
@@ -162,6 +164,7 @@ inline int &History_from = Program.History_from;
 inline int &History_to = Program.History_to;
 inline int &Limits_from = Program.Limits_from;
 inline int &Limits_to = Program.Limits_to;
+inline int &History_days_chosen = Program.History_days_chosen;
 inline std::vector<DownloadSummary> &Read_file_downloads = Program.Read_file_downloads;
 inline int &Read_download = Program.Read_download;
 inline CAObjHandle &EXCEL_App = Program.EXCEL_App;

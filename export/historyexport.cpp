@@ -6,6 +6,7 @@
 #include "programstate.h"
 #include "recordtext.h"
 
+#include "atomicfile.h"
 #include "clockfiles.h"
 #include "panel.h"
 #include "panel_ids.h"
@@ -13,9 +14,7 @@
 #include "typedentry.h"
 #include "xlswriter.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -101,25 +100,14 @@ std::string csvText(const std::vector<ArchivedReading> &readings) {
     return text;
 }
 
-// Writes beside the target first, then puts the new file in its place, so
-// a failed write leaves any file of that name as it was.
+// Written as the workbook is: whole and on the disk before it takes the
+// place of a file of that name, which a failed write or a power cut leaves
+// as it was.
 bool writeCsv(const std::string &path, const std::vector<ArchivedReading> &readings,
               std::string *error) {
     const std::string text = csvText(readings);
-    const std::string partial = path + ".part";
-    FILE *file = OpenFile(partial.c_str(), "wb");
-    if (file == nullptr) {
-        *error = GetLastErrorText();
-        return false;
-    }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(partial.c_str(), path.c_str()) != 0) {
-        *error = std::strerror(errno);
-        std::remove(partial.c_str());
-        return false;
-    }
-    return true;
+    *error = xls::replaceFile(path, xls::Bytes(text.begin(), text.end()));
+    return error->empty();
 }
 
 // --- The exports ----------------------------------------------------------------
@@ -160,8 +148,10 @@ void exportRange(const char *extension, Writer write, bool sheetRows) {
                  error));
         return;
     }
-    say(Fill(Tr("KestoHistory", "The %1 readings of %2 were saved as %3."),
-             static_cast<int>(readings.size()), range, path));
+    const int count = static_cast<int>(readings.size());
+    say(Fill(OneOrMany(count, Tr("KestoHistory", "The one reading of %2 was saved as %3."),
+                       Tr("KestoHistory", "The %1 readings of %2 were saved as %3.")),
+             count, range, path));
 }
 
 } // namespace

@@ -26,8 +26,10 @@ void FormatShownTimeCell(char (&text)[30], int hour, int minute, int second) {
 }
 
 void FormatValueCell(char (&text)[30], int tenths) {
-    const int whole = tenths / 10;
-    Fmt(text, "%d.%d", whole, tenths - 10 * whole);
+    // Readings are never below zero, but a control limit can be: the sign
+    // goes before the whole value ("-0.5", not "0.-5").
+    const long long size = tenths < 0 ? -static_cast<long long>(tenths) : tenths;
+    Fmt(text, "%s%lld.%lld", tenths < 0 ? "-" : "", size / 10, size % 10);
 }
 
 const char *FormCellText(char form) {

@@ -329,10 +329,6 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <translation>El intervalo de referencia termina antes de empezar: elija de nuevo sus días.</translation>
     </message>
     <message>
-        <source>The archive was rebuilt from %1 log files: %2 readings added, %3 already held.</source>
-        <translation>El archivo histórico se reconstruyó a partir de %1 archivos de registro: %2 lecturas añadidas, %3 ya guardadas.</translation>
-    </message>
-    <message>
         <source>%1 log files could not be read: %2</source>
         <translation>No se pudieron leer %1 archivos de registro: %2</translation>
     </message>
@@ -371,6 +367,42 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
     <message>
         <source>The download could not be read back from %1 for the archive: %2</source>
         <translation>No se pudo volver a leer la descarga de %1 para el archivo histórico: %2</translation>
+    </message>
+    <message>
+        <source>The archive was rebuilt from %1: %2, %3.</source>
+        <translation>El archivo histórico se reconstruyó a partir de %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>1 log file</source>
+        <translation>1 archivo de registro</translation>
+    </message>
+    <message>
+        <source>%1 log files</source>
+        <translation>%1 archivos de registro</translation>
+    </message>
+    <message>
+        <source>1 reading added</source>
+        <translation>1 lectura añadida</translation>
+    </message>
+    <message>
+        <source>%1 readings added</source>
+        <translation>%1 lecturas añadidas</translation>
+    </message>
+    <message>
+        <source>1 already held</source>
+        <translation>1 ya guardada</translation>
+    </message>
+    <message>
+        <source>%1 already held</source>
+        <translation>%1 ya guardadas</translation>
+    </message>
+    <message>
+        <source>1 log file could not be read: %2</source>
+        <translation>No se pudo leer 1 archivo de registro: %2</translation>
+    </message>
+    <message>
+        <source>The one reading of %2 was saved as %3.</source>
+        <translation>La única lectura de %2 se guardó como %3.</translation>
     </message>
 </context>
 <context>
@@ -951,8 +983,16 @@ Quit anyway and lose these bytes? To keep them, answer No, free some disk space 
         <translation>Fuera del objetivo o de los límites</translation>
     </message>
     <message>
-        <source>%1: control limits %2 to %3 (mean ± 3 SD of %4 readings); %5 of %6 readings outside them</source>
-        <translation>%1: límites de control de %2 a %3 (media ± 3 DE de %4 lecturas); %5 de %6 lecturas fuera de ellos</translation>
+        <source>%1 of 1 reading outside them</source>
+        <translation>%1 de 1 lectura fuera de ellos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 readings outside them</source>
+        <translation>%1 de %2 lecturas fuera de ellos</translation>
+    </message>
+    <message>
+        <source>%1: control limits %2 to %3 (mean ± 3 SD of %4 readings); %5</source>
+        <translation>%1: límites de control de %2 a %3 (media ± 3 DE de %4 lecturas); %5</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,10 @@ int outsideLimits(char form) {
     return outside;
 }
 
+const char *noReadingsText() {
+    return Tr("KestoView", "The archive holds no readings of these days.");
+}
+
 // "Whole Bean: 4 of 150 readings outside 55.0 ± 3.0" for each form with a
 // target, and its control limits when the reference range sets them.
 std::string judgementText(const FormStatistics &s) {
@@ -119,13 +123,17 @@ std::string judgementText(const FormStatistics &s) {
         if (CountOutsideBand(s.form, shownRange.from, shownRange.to, judgement.band, &count) >= 0)
             text += Fill(Tr("KestoView", "%1: %2"), ShownFormName(s.form), BandText(count)) + "\n";
     }
-    if (judgement.hasLimits)
+    if (judgement.hasLimits) {
+        const std::string outside =
+            Fill(OneOrMany(s.count, Tr("KestoView", "%1 of 1 reading outside them"),
+                           Tr("KestoView", "%1 of %2 readings outside them")),
+                 outsideLimits(s.form), s.count);
         text += Fill(Tr("KestoView", "%1: control limits %2 to %3 (mean ± 3 SD of %4 readings); "
-                                     "%5 of %6 readings outside them"),
+                                     "%5"),
                      ShownFormName(s.form), valueText(judgement.limits.lowerTenths),
-                     valueText(judgement.limits.upperTenths), judgement.limits.count,
-                     outsideLimits(s.form), s.count) +
+                     valueText(judgement.limits.upperTenths), judgement.limits.count, outside) +
                 "\n";
+    }
     return text;
 }
 
@@ -134,20 +142,20 @@ void showMessage() {
     for (const FormStatistics &s : statistics)
         text += judgementText(s);
     if (readings.empty())
-        text = Tr("KestoView", "The archive holds no readings of these days.");
+        text = noReadingsText();
     while (!text.empty() && text.back() == '\n')
         text.pop_back();
     SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, text.c_str());
 }
 
-void showNothing() {
+void showNothing(const char *message) {
     readings.clear();
     statistics.clear();
     outsidePerForm.clear();
     ClearHistoryChart();
     SetTableRowCountKeeping(mainPanel, PANEL_HISTORY_READINGS, 0, 0);
     SetTableRowCountKeeping(mainPanel, PANEL_HISTORY_STATISTICS, 0, 0);
-    SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, Archive_problem.c_str());
+    SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, message);
 }
 
 int readArchive(DayRange shown, DayRange reference, std::vector<DailyMean> &means) {
@@ -167,7 +175,7 @@ int ShowHistory(DayRange shown, DayRange reference) {
     shownRange = shown;
     std::vector<DailyMean> means;
     if (const int status = readArchive(shown, reference, means); status < 0) {
-        showNothing();
+        showNothing(Archive_problem.c_str());
         return status;
     }
     countOutside();
@@ -180,6 +188,11 @@ int ShowHistory(DayRange shown, DayRange reference) {
                             static_cast<int>(statistics.size()), 0);
     showMessage();
     return 0;
+}
+
+void ShowEmptyHistory(DayRange shown) {
+    shownRange = shown;
+    showNothing(noReadingsText());
 }
 
 DayRange ShownHistoryRange() {

@@ -16,6 +16,9 @@ struct DayRange {
 // negative code.
 int ShowHistory(DayRange shown, DayRange reference);
 
+// Shows the page empty, for an archive that does not exist yet.
+void ShowEmptyHistory(DayRange shown);
+
 // The range last shown, and the number of readings in it.
 DayRange ShownHistoryRange();
 int ShownHistoryReadings();

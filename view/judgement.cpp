@@ -3,6 +3,8 @@
 #include "panel.h"
 #include "text.h"
 
+#include <cmath>
+
 namespace {
 
 FormJudgement judgements[2];
@@ -26,6 +28,14 @@ Verdict againstLimits(const ControlLimits &limits, int tenths) {
     if (tenths > limits.upperTenths)
         return Verdict::Above;
     return Verdict::Inside;
+}
+
+// Readings are whole tenths and the operator reads the limits to a tenth:
+// judged, drawn and told alike, a reading that equals a limit as shown lies
+// inside it.
+void toShownTenths(ControlLimits &limits) {
+    limits.lowerTenths = std::round(limits.lowerTenths);
+    limits.upperTenths = std::round(limits.upperTenths);
 }
 
 } // namespace
@@ -52,6 +62,7 @@ int LoadJudgement(int fromDay, int toDay) {
         if (limited < 0)
             return limited;
         judgement.hasLimits = limited == 1;
+        toShownTenths(judgement.limits);
     }
     return 0;
 }

@@ -26,6 +26,14 @@ const char *Tr(const char *context, const char *text);
 // %n with no value, and any other %, stays as it is.
 std::string FillText(std::string_view text, std::initializer_list<std::string_view> values);
 
+// `one` when `count` is 1, else `many`: a text that counts things, in the
+// singular and the plural (English and Spanish need no other forms). Either
+// may name the count as %1 for Fill.
+//   Fill(OneOrMany(n, Tr("archive", "1 log file"), Tr("archive", "%1 log files")), n)
+inline const char *OneOrMany(int count, const char *one, const char *many) {
+    return count == 1 ? one : many;
+}
+
 // `first` and `second` as one text, a space between them when both have
 // words: the sentences of a message that says more than one thing.
 std::string Sentences(std::string_view first, std::string_view second);

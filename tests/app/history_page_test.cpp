@@ -1,7 +1,8 @@
 // The History page through the real panel: what Read file… adds to the
-// archive, targets typed on the page marking readings on both pages, the
-// range's exports, and a damaged archive set aside and rebuilt while the
-// measurement goes on.
+// archive, targets and control limits marking readings on both pages, the
+// days that follow the clock, the range's exports, a damaged archive set
+// aside and rebuilt while the measurement goes on, and no archive made by
+// looking.
 #include "analyser_records.h"
 #include "file_bytes.h"
 #include "program_fixture.h"
@@ -9,7 +10,9 @@
 
 #include "archive.h"
 #include "history.h"
+#include "historypage.h"
 
+#include "clockfiles.h"
 #include "panel.h"
 #include "panel_ids.h"
 #include "testing.h"
@@ -47,6 +50,7 @@ protected:
         SetCtrlVal(mainPanel, PANEL_HISTORY_TO, "2026-12-06");
         History_from = 20261201;
         History_to = 20261206;
+        History_days_chosen = 1;
     }
     void TearDown() override {
         ClearFileSelectAnswerForTesting();
@@ -58,6 +62,12 @@ protected:
     void typeInto(int control, const char *text) {
         ASSERT_EQ(SetCtrlVal(mainPanel, control, text), 0);
         ASSERT_EQ(PressEnterForTesting(mainPanel, control), 0);
+    }
+
+    std::string day(int control) {
+        char shown[16] = {};
+        EXPECT_EQ(GetCtrlVal(mainPanel, control, shown), 0);
+        return shown;
     }
 
     int archived() {
@@ -80,7 +90,9 @@ TEST_F(HistoryPage, ATargetMarksTheReadingsOutsideOnBothPages) {
     ASSERT_EQ(SetCtrlVal(mainPanel, PANEL_TARGET_WHOLE, "55.0"), 0);
     typeInto(PANEL_TOLERANCE_WHOLE, "3.0");
 
-    EXPECT_EQ(text(PANEL_HISTORY_MESSAGE), "Whole Bean: 100 of 150 readings outside 55.0 ± 3.0");
+    // The first line; the control limits of the days shown follow.
+    EXPECT_EQ(text(PANEL_HISTORY_MESSAGE).substr(0, text(PANEL_HISTORY_MESSAGE).find('\n')),
+              "Whole Bean: 100 of 150 readings outside 55.0 ± 3.0");
     EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_HISTORY_STATISTICS, 1, 7), "100");
     EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_HISTORY_READINGS, 1, 5), "below");
     EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_HISTORY_READINGS, 2, 5), "");
@@ -176,8 +188,83 @@ TEST_F(HistoryPage, ADamagedArchiveIsSetAsideAndRebuiltWhileMeasuringGoesOn) {
 
     ASSERT_EQ(press(PANEL_REBUILD_ARCHIVE), 0);
     EXPECT_EQ(text(PANEL_HISTORY_MESSAGE),
-              "The archive was rebuilt from 1 log files: 150 readings added, 0 already held.");
+              "The archive was rebuilt from 1 log file: 150 readings added, 0 already held.");
     EXPECT_EQ(archived(), 150);
+    // The damage is over: the page no longer says the readings were not added.
+    typeInto(PANEL_HISTORY_TO, "2026-12-06");
+    EXPECT_EQ(text(PANEL_HISTORY_MESSAGE).find("damaged"), std::string::npos)
+        << text(PANEL_HISTORY_MESSAGE);
+}
+
+// A log of four whole-bean readings: 50.0 and 53.0 on 2026-12-01 (mean
+// 51.5, SD 2.12: control limits 45.14 to 57.86, shown as 45.1 to 57.9),
+// then 57.9 and 58.0 on 2026-12-06.
+std::string readingsAroundTheLimits() {
+    std::string bytes = CountHeader("4");
+    bytes += AnalyserRecord(1, "50.0", "Whole Bean", "2026/12/01", "09:00:00");
+    bytes += AnalyserRecord(2, "53.0", "Whole Bean", "2026/12/01", "09:01:00");
+    bytes += AnalyserRecord(3, "57.9", "Whole Bean", "2026/12/06", "09:02:00");
+    bytes += AnalyserRecord(4, "58.0", "Whole Bean", "2026/12/06", "09:03:00");
+    return bytes;
+}
+
+// The limits are judged as the operator reads them, and new readings judge
+// the download on the measurement page at once, the History page unopened.
+TEST_F(HistoryPage, ControlLimitsJudgeAsShownAndFollowNewReadings) {
+    WriteWholeFile(kLog, readingsAroundTheLimits());
+    ASSERT_EQ(SetCtrlVal(mainPanel, PANEL_LIMITS_FROM, "2026-12-01"), 0);
+    typeInto(PANEL_LIMITS_TO, "2026-12-01");
+    EXPECT_FALSE(fs::exists(folder_.file("kesto-archive.sqlite"))) << "choosing made an archive";
+
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 3, 6), "") << "57.9 is inside";
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_RECORDS, 4, 6), "above");
+
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
+    EXPECT_EQ(text(PANEL_HISTORY_MESSAGE),
+              "Whole Bean: control limits 45.1 to 57.9 (mean ± 3 SD of 2 readings); 1 of 4 "
+              "readings outside them");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_HISTORY_READINGS, 3, 5), "");
+    EXPECT_EQ(TableCellTextForTesting(mainPanel, PANEL_HISTORY_READINGS, 4, 5), "above");
+}
+
+// Days the operator has not chosen are the last 30 up to today, and the
+// reference of the control limits: both move on past midnight.
+TEST_F(HistoryPage, DaysNotChosenFollowTheClock) {
+    StartHistory();
+    EXPECT_EQ(day(PANEL_HISTORY_FROM), "2026-11-07");
+    SetClockForTesting(2026, 12, 7, 0, 0, 5);
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
+    for (const int control : {PANEL_HISTORY_FROM, PANEL_LIMITS_FROM})
+        EXPECT_EQ(day(control), "2026-11-08") << control;
+    for (const int control : {PANEL_HISTORY_TO, PANEL_LIMITS_TO})
+        EXPECT_EQ(day(control), "2026-12-07") << control;
+
+    // Chosen, they stay.
+    typeInto(PANEL_HISTORY_FROM, "2026-12-01");
+    SetClockForTesting(2026, 12, 8, 0, 0, 5);
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 0), 0);
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
+    EXPECT_EQ(day(PANEL_HISTORY_FROM), "2026-12-01");
+    EXPECT_EQ(day(PANEL_HISTORY_TO), "2026-12-07");
+}
+
+// Looking at the History page, or choosing another data folder, makes no
+// archive; and the old folder's archive problem stays behind.
+TEST_F(HistoryPage, LookingMakesNoArchiveAndAnotherFolderStartsClean) {
+    char holder[300] = {};
+    ASSERT_EQ(LockDataFolder(".", holder, sizeof holder), 0) << holder;
+    WriteWholeFile(folder_.file("kesto-archive.sqlite"), std::string(8192, 'x'));
+    ASSERT_EQ(press(PANEL_READ_FILE), 0);
+    ASSERT_NE(text(PANEL_HISTORY_MESSAGE).find("damaged"), std::string::npos);
+
+    const std::string other = folder_.file("other");
+    fs::create_directories(other);
+    SetFolderSelectAnswerForTesting(other, 1);
+    ASSERT_EQ(press(PANEL_DATA_FOLDER_SET), 0);
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
+    EXPECT_EQ(text(PANEL_HISTORY_MESSAGE), "The archive holds no readings of these days.");
+    EXPECT_FALSE(fs::exists(other + "/kesto-archive.sqlite"));
 }
 
 } // namespace

@@ -80,7 +80,9 @@ TEST(CellTexts, AsTheSheetShowsThem) {
     const struct {
         int tenths;
         const char *shown;
-    } values[] = {{5, "0.5"}, {0, "0.0"}, {1000, "100.0"}, {1234, "123.4"}, {9999, "999.9"}};
+    } values[] = {
+        {5, "0.5"},      {0, "0.0"},   {1000, "100.0"},   {1234, "123.4"},
+        {9999, "999.9"}, {-5, "-0.5"}, {-1234, "-123.4"}, {-2147483647 - 1, "-214748364.8"}};
     for (const auto &v : values) {
         FormatValueCell(text, v.tenths);
         EXPECT_STREQ(text, v.shown);
