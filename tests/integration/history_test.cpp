@@ -96,12 +96,16 @@ TEST_F(History, TwoDaysOfDownloadsShowWithTheirMeansAndATargetBand) {
                         std::to_string(wholeBeans) + " readings outside 58.0 ± 3.0"),
               std::string::npos)
         << text(PANEL_HISTORY_MESSAGE);
-    const auto levels = ChartLevelsForTesting(mainPanel, PANEL_HISTORY_CHART);
-    ASSERT_EQ(levels.size(), 1u);
-    EXPECT_TRUE(levels[0].band);
-    EXPECT_EQ(levels[0].name, "Whole Bean, target");
-    EXPECT_DOUBLE_EQ(levels[0].low, 55.0);
-    EXPECT_DOUBLE_EQ(levels[0].high, 61.0);
+    // One band among the levels; the control limits of the days shown are
+    // lines.
+    std::vector<ChartLevelContents> bands;
+    for (const ChartLevelContents &level : ChartLevelsForTesting(mainPanel, PANEL_HISTORY_CHART))
+        if (level.band)
+            bands.push_back(level);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0].name, "Whole Bean, target");
+    EXPECT_DOUBLE_EQ(bands[0].low, 55.0);
+    EXPECT_DOUBLE_EQ(bands[0].high, 61.0);
 }
 
 } // namespace
