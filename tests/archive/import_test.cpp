@@ -2,6 +2,7 @@
 #include "archive_fixture.h"
 
 #include "archive.h"
+#include "history.h"
 #include "programstate.h"
 
 #include "analyser_records.h"
@@ -150,6 +151,64 @@ TEST_P(Importing, ADownloadAddedAsItCompletedIsHeldWhenItsLogIsImported) {
     ASSERT_EQ(ImportLogFile("12-06-2026.txt", &result), 0) << Archive_problem;
     EXPECT_EQ(result.added, 159);
     EXPECT_EQ(result.held, 40);
+}
+
+std::vector<ArchivedReading> readingsOf(int day) {
+    std::vector<ArchivedReading> readings;
+    if (ArchivedReadings(day, day, readings) < 0)
+        ADD_FAILURE() << Archive_problem;
+    return readings;
+}
+
+// The program archives a download again on every read while the rest of its
+// last record arrives. Whatever had come of that record, the archive ends
+// up with the whole reading alone. Blank lines after the header move the
+// reader's passes so that one reaches the record at every length, down to
+// a record number cut short.
+TEST_P(Importing, ALastRecordStillArrivingIsAddedOnceWhole) {
+    const std::string date = "2026/12/06";
+    const std::string records = AnalyserRecord(1, "60.1", "Whole Bean", date, "09:00:01") +
+                                AnalyserRecord(12, "60.2", "Ground", date, "09:00:02");
+    const std::string last = AnalyserRecord(13, "105.3", "Whole Bean", date, "09:00:03");
+    const ArchivedReading whole{20261206, 90003, 1053, 'W', 13, "12-06-2026.txt", 1, 0};
+    ASSERT_EQ(OpenArchive(), 0) << Archive_problem;
+    for (const std::string &blank : {std::string(), std::string(52, ' ') + "\r\n"}) {
+        const std::string before = CountHeader("013") + blank + records;
+        for (std::size_t cut = 1; cut < last.size(); ++cut) {
+            SCOPED_TRACE(std::to_string(blank.size()) + " blank bytes, cut at " +
+                         std::to_string(cut));
+            ASSERT_GE(ExecuteSql(Archive_db, "DELETE FROM readings"), 0) << GetLastErrorText();
+            for (const std::string &bytes : {before + last.substr(0, cut), before + last}) {
+                ArchiveImport result{-1, -1};
+                ASSERT_EQ(ArchiveDownload("12-06-2026.txt", bytes.data(),
+                                          static_cast<long>(bytes.size()), 0, 1, &result),
+                          0)
+                    << Archive_problem;
+            }
+            const std::vector<ArchivedReading> readings = readingsOf(20261206);
+            ASSERT_EQ(readings.size(), 3u);
+            EXPECT_EQ(readings.back(), whole);
+        }
+    }
+}
+
+// A record whose form word was lost on the line but which ended is whole:
+// it is kept, with no form given, at the end of a download as anywhere.
+TEST_P(Importing, AWholeRecordWithoutItsFormIsKept) {
+    const std::string date = "2026/12/06";
+    const std::string download = CountHeader("002") +
+                                 AnalyserRecord(1, "60.1", "Whole Bean", date, "09:00:01") +
+                                 AnalyserRecord(2, "105.3", "W#ole Bean", date, "09:00:02");
+    ArchiveImport result{-1, -1};
+    ASSERT_EQ(ArchiveDownload("12-06-2026.txt", download.data(), static_cast<long>(download.size()),
+                              0, 1, &result),
+              0)
+        << Archive_problem;
+    EXPECT_EQ(result.added, 2);
+    const std::vector<ArchivedReading> readings = readingsOf(20261206);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings.back(),
+              (ArchivedReading{20261206, 90002, 1053, 'N', 2, "12-06-2026.txt", 1, 0}));
 }
 
 // Another program (a second Kesto, a backup) holds the archive for writing:
