@@ -124,13 +124,22 @@ int insertDownload(Insert &insert, const DownloadBytes &download, const std::str
     return 0;
 }
 
+// Adds the readings of `downloads` in one transaction, or none of them
+// with the reason in `reason`.
 int insertAll(Insert &insert, const std::vector<DownloadBytes> &downloads,
-              const std::string &logFile) {
+              const std::string &logFile, std::string &reason) {
+    insert = {};
     int status = BeginTransaction(Archive_db);
     for (std::size_t n = 0; status == 0 && n < downloads.size(); ++n)
         status = insertDownload(insert, downloads[n], logFile);
     if (status == 0)
         status = CommitTransaction(Archive_db);
+    if (status < 0) {
+        reason = GetLastErrorText();
+        // A connection that is gone took its transaction with it.
+        if (status != KESTO_ERR_CANNOT_OPEN)
+            RollbackTransaction(Archive_db);
+    }
     return status;
 }
 
@@ -148,15 +157,12 @@ int importDownloads(const std::string &logFile, const std::vector<DownloadBytes>
         *result = {0, 0};
     const std::string consequence = Fill(
         Tr("KestoArchive", "The readings of %1 were not added; they stay in the log file."), what);
-    if (const int status = OpenArchiveFor(consequence); status < 0)
-        return status;
     Insert insert;
-    const int status = insertAll(insert, downloads, logFile);
-    if (status < 0) {
-        const std::string reason = GetLastErrorText();
-        RollbackTransaction(Archive_db);
-        return ArchiveFailed(status, reason, consequence);
-    }
+    const int status = OnArchive(consequence, [&](std::string &reason) {
+        return insertAll(insert, downloads, logFile, reason);
+    });
+    if (status < 0)
+        return status;
     if (result != nullptr)
         *result = {insert.added, insert.readings - insert.added};
     return 0;

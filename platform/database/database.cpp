@@ -64,12 +64,16 @@ int sqliteResult(const QString &native) {
 }
 
 // PostgreSQL names its errors by SQLSTATE: 55P03 a lock not granted within
-// lock_timeout, 40P01 a deadlock, class 08 a lost or refused connection,
-// XX001 and XX002 damaged data or index.
-int postgresResult(const QString &native) {
+// lock_timeout, 40P01 a deadlock, XX001 and XX002 damaged data or index.
+// Class 08 is a lost or refused connection, and 57P01 to 57P05 a session
+// the server ended (shut down, crashed, its keeper ended it, ...): either
+// way the connection is gone, and only a new one reaches the server again.
+// So is an error on a connection libpq no longer holds open, which often
+// comes without any SQLSTATE.
+int postgresResult(const QString &native, bool open) {
     if (native == QLatin1String("55P03") || native == QLatin1String("40P01"))
         return KESTO_ERR_IN_USE;
-    if (native.startsWith(QLatin1String("08")))
+    if (native.startsWith(QLatin1String("08")) || native.startsWith(QLatin1String("57P0")) || !open)
         return KESTO_ERR_CANNOT_OPEN;
     if (native == QLatin1String("XX001") || native == QLatin1String("XX002"))
         return KESTO_ERR_DAMAGED;
@@ -77,14 +81,19 @@ int postgresResult(const QString &native) {
 }
 
 // The database's own words, on one line: PostgreSQL's come as
-// "ERROR:  text\n(SQLSTATE)", libpq's connection failures on several lines.
-std::string wordsOf(const QSqlError &error) {
+// "ERROR:  text\n(SQLSTATE)" ("FATAL:" when it ends the session), libpq's
+// connection failures on several lines. A connection found closed may
+// bring none.
+std::string wordsOf(const QSqlError &error, bool open) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
     text = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (text.startsWith(QLatin1String("ERROR:")))
-        text = text.mid(6).trimmed();
+    for (const QLatin1String severity : {QLatin1String("ERROR:"), QLatin1String("FATAL:")})
+        if (text.startsWith(severity))
+            text = text.mid(severity.size()).trimmed();
+    if (text.isEmpty() && !open)
+        text = QCoreApplication::translate("KestoDatabase", "the connection to the server is lost");
     return text.toStdString();
 }
 
@@ -198,8 +207,11 @@ QSqlDatabase connection(const Connection &db) {
 
 int failOn(const Connection &db, const QSqlError &error, const char *doing) {
     const QString native = error.nativeErrorCode();
-    const int code = db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native);
-    const std::string words = wordsOf(error);
+    // Only a server's connection can go away; an SQLite file stays open.
+    const bool open = db.kind == KESTO_DB_SQLITE || connection(db).isOpen();
+    const int code =
+        db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native, open);
+    const std::string words = wordsOf(error, open);
     if (code == KESTO_ERR_IN_USE)
         return failWith(
             code, QCoreApplication::translate("KestoDatabase", "%1: locked by another program (%2)")

@@ -24,7 +24,8 @@
 // returns a negative code of status.h and leaves the reason, with the
 // database's own words, in GetLastErrorText(). Codes with a meaning of
 // their own here:
-//   KESTO_ERR_CANNOT_OPEN  the file cannot be made or opened, the server not reached
+//   KESTO_ERR_CANNOT_OPEN  the file cannot be made or opened, the server not reached or
+//                          its connection lost (a new one may reach it again)
 //   KESTO_ERR_IN_USE       another connection holds a lock for longer than the wait
 //   KESTO_ERR_DAMAGED      an SQLite file that is no database or fails its check
 //   KESTO_ERR_TOO_NEW      a schema of a version later than the caller knows

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -245,6 +246,55 @@ TEST_P(Importing, ALockedArchiveSaysSoAndTheImportCanBeDoneAgain) {
     EXPECT_EQ(result.added, 50);
     EXPECT_EQ(Archive_problem, "") << "a call that succeeds leaves no message behind";
     EXPECT_EQ(readingCount(), 80);
+}
+
+// A server drops connections when it restarts or its keeper ends them.
+using LostServer = ArchiveTest;
+INSTANTIATE_TEST_SUITE_P(Server, LostServer, testing::Values(Backend::kPostgres), BackendName);
+
+// Ends the archive's session from a second connection, as the server's
+// keeper does, and waits until it is gone.
+void endArchiveSession(const std::string &connection) {
+    long long pid = 0;
+    const int own = PrepareStatement(Archive_db, "SELECT pg_backend_pid()");
+    ASSERT_EQ(RunStatement(own), 0) << GetLastErrorText();
+    ASSERT_EQ(NextRow(own), 1);
+    ColumnInt(own, 0, &pid);
+    FreeStatement(own);
+    const int keeper = OpenDatabase(KESTO_DB_POSTGRESQL, connection.c_str(), 0);
+    ASSERT_GT(keeper, 0) << GetLastErrorText();
+    const std::string end = "SELECT pg_terminate_backend(" + std::to_string(pid) + ")";
+    EXPECT_GE(ExecuteSql(keeper, end.c_str()), 0) << GetLastErrorText();
+    const std::string alive =
+        "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid);
+    for (long long left = 1; left > 0;) {
+        const int count = PrepareStatement(keeper, alive.c_str());
+        ASSERT_EQ(RunStatement(count), 0) << GetLastErrorText();
+        ASSERT_EQ(NextRow(count), 1);
+        ColumnInt(count, 0, &left);
+        FreeStatement(count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    CloseDatabase(keeper);
+}
+
+// The archive finds its connection gone only when it uses it: the call
+// that does reaches the server again and does its work there.
+TEST_P(LostServer, TheCallThatFindsItGoneReachesItAgain) {
+    WriteWholeFile("12-05-2026.txt", DownloadOf(30, "2026/12/05"));
+    WriteWholeFile("12-06-2026.txt", DownloadOf(50, "2026/12/06"));
+    ArchiveImport result{-1, -1};
+    ASSERT_EQ(ImportLogFile("12-05-2026.txt", &result), 0) << Archive_problem;
+
+    endArchiveSession(connection_);
+    EXPECT_EQ(ImportLogFile("12-06-2026.txt", &result), 0) << Archive_problem;
+    EXPECT_EQ(result.added, 50);
+    EXPECT_EQ(Archive_problem, "");
+
+    endArchiveSession(connection_);
+    std::vector<ArchivedReading> readings;
+    EXPECT_EQ(ArchivedReadings(20261205, 20261206, readings), 0) << Archive_problem;
+    EXPECT_EQ(readings.size(), 80u);
 }
 
 // A file where the archive should be, or a server that is not there: the
