@@ -40,6 +40,8 @@
 enum DatabaseKind {
     KESTO_DB_SQLITE = 1,     // `where` is the file's path; it is made when missing
     KESTO_DB_POSTGRESQL = 2, // `where` is a libpq connection string: "host=... dbname=..."
+                             // or "postgresql://...", a ";" only in host, dbname, user
+                             // or password
 };
 
 // Opens the database and returns its handle.
