@@ -100,7 +100,10 @@ struct SchemaStep {
 // had, each in a transaction of its own together with the new version
 // number, so that a failing step leaves the version before it. Returns the
 // version the database had (0 for an empty one); KESTO_ERR_TOO_NEW, with
-// nothing changed, when it has a later version than `count`.
+// nothing changed, when it has a later version than `count`. Programs
+// that bring one database up at once take the steps in turn, each under a
+// write lock from the version read under it: one makes a step, the others
+// find it made.
 int UpgradeSchema(int db, const SchemaStep *steps, int count);
 // The version a database has, 0 when it has none yet.
 int SchemaVersion(int db);
