@@ -106,6 +106,21 @@ int OpenArchiveFor(const std::string &consequence) {
     return 0;
 }
 
+int OnArchive(const std::string &consequence,
+              const std::function<int(std::string &reason)> &attempt) {
+    int status = 0;
+    std::string reason;
+    for (int tries = 0; tries < 2; ++tries) {
+        if (const int opened = OpenArchiveFor(consequence); opened < 0)
+            return opened;
+        status = attempt(reason);
+        if (status != KESTO_ERR_CANNOT_OPEN)
+            break;
+        CloseArchive();
+    }
+    return status < 0 ? ArchiveFailed(status, reason, consequence) : status;
+}
+
 void CloseArchive() {
     if (Archive_db > 0)
         CloseDatabase(Archive_db);

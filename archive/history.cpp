@@ -25,11 +25,9 @@ struct Value {
     const char *text = nullptr;
 };
 
-// Opens the archive and runs `sql` with `values` bound: the statement, its
-// rows ready for NextRow, or a negative code with Archive_problem set.
-int runQuery(const char *sql, std::initializer_list<Value> values) {
-    if (const int status = OpenArchive(); status < 0)
-        return status;
+// Runs `sql` with `values` bound on the open archive: the statement, its
+// rows ready for NextRow, or a negative code with its reason in `reason`.
+int runOnce(const char *sql, std::initializer_list<Value> values, std::string &reason) {
     const int statement = PrepareStatement(Archive_db, sql);
     int status = statement < 0 ? statement : 0;
     int index = 0;
@@ -43,10 +41,16 @@ int runQuery(const char *sql, std::initializer_list<Value> values) {
         status = RunStatement(statement);
     if (status >= 0)
         return statement;
-    const std::string reason = GetLastErrorText();
+    reason = GetLastErrorText();
     if (statement > 0)
         FreeStatement(statement);
-    return ArchiveFailed(status, reason, "");
+    return status;
+}
+
+// Opens the archive and runs `sql` with `values` bound: the statement, its
+// rows ready for NextRow, or a negative code with Archive_problem set.
+int runQuery(const char *sql, std::initializer_list<Value> values) {
+    return OnArchive("", [&](std::string &reason) { return runOnce(sql, values, reason); });
 }
 
 // The next row of `statement`: 1, 0 after the last (the statement is then

@@ -11,7 +11,6 @@
 #include "clockfiles.h"
 #include "database.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -52,20 +51,34 @@ char formLetter(char form) {
     return form == 'W' || form == 'G' ? form : 'N';
 }
 
+// Whether slot `slot` of `scan` holds a reading to keep. The analyser ends
+// every record with its form word ("No_form" when it has none) and a line
+// end, so the form is the last field the reader reads. A record whose form
+// was not read and which no line end follows is cut off: a download is
+// archived again on every read while its last record still arrives, and
+// what had come of that record (a value without its form, or without its
+// last digits) would stay in the archive beside the whole reading. It is
+// left to the call that sees it whole; one broken off for good is no
+// reading either. A record whose form word was lost on the line but which
+// ended is whole, and kept with no form given.
+bool archivable(const DownloadScan &scan, int slot) {
+    return scan.found[slot] && (scan.form[slot] != 0 || scan.unended != slot + 1);
+}
+
 void appendNumber(std::string &sql, long long value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     sql.append(digits, end);
 }
 
-// The insert of the found slots of `scan`; false when none was found.
-bool insertSql(const DownloadScan &scan, std::string &sql) {
+// The insert of the archivable slots of `scan`; their count, 0 for none.
+int insertSql(const DownloadScan &scan, std::string &sql) {
     sql = kInsertHead;
-    bool any = false;
+    int count = 0;
     for (int slot = 0; slot < kMaxRecords; ++slot) {
-        if (!scan.found[slot])
+        if (!archivable(scan, slot))
             continue;
-        sql += any ? ", (" : "(";
+        sql += count > 0 ? ", (" : "(";
         appendNumber(sql, scan.year[slot] * 10000LL + scan.month[slot] * 100 + scan.day[slot]);
         sql += ", ";
         appendNumber(sql, scan.hour[slot] * 10000LL + scan.minute[slot] * 100 + scan.second[slot]);
@@ -76,10 +89,10 @@ bool insertSql(const DownloadScan &scan, std::string &sql) {
         sql += "', ";
         appendNumber(sql, slot + 1);
         sql += ")";
-        any = true;
+        ++count;
     }
     sql += kInsertTail;
-    return any;
+    return count;
 }
 
 // What one import has done.
@@ -92,7 +105,8 @@ int insertDownload(Insert &insert, const DownloadBytes &download, const std::str
     DownloadScan scan;
     ScanDownload(download.bytes, download.size, scan);
     std::string sql;
-    if (!insertSql(scan, sql))
+    const int readings = insertSql(scan, sql);
+    if (readings == 0)
         return 0;
     const int statement = PrepareStatement(Archive_db, sql.c_str());
     int status = statement < 0 ? statement : BindText(statement, 0, logFile.c_str());
@@ -106,17 +120,26 @@ int insertDownload(Insert &insert, const DownloadBytes &download, const std::str
     if (added < 0)
         return added;
     insert.added += added;
-    insert.readings += static_cast<int>(std::count(scan.found, scan.found + kMaxRecords, true));
+    insert.readings += readings;
     return 0;
 }
 
+// Adds the readings of `downloads` in one transaction, or none of them
+// with the reason in `reason`.
 int insertAll(Insert &insert, const std::vector<DownloadBytes> &downloads,
-              const std::string &logFile) {
+              const std::string &logFile, std::string &reason) {
+    insert = {};
     int status = BeginTransaction(Archive_db);
     for (std::size_t n = 0; status == 0 && n < downloads.size(); ++n)
         status = insertDownload(insert, downloads[n], logFile);
     if (status == 0)
         status = CommitTransaction(Archive_db);
+    if (status < 0) {
+        reason = GetLastErrorText();
+        // A connection that is gone took its transaction with it.
+        if (status != KESTO_ERR_CANNOT_OPEN)
+            RollbackTransaction(Archive_db);
+    }
     return status;
 }
 
@@ -134,15 +157,12 @@ int importDownloads(const std::string &logFile, const std::vector<DownloadBytes>
         *result = {0, 0};
     const std::string consequence = Fill(
         Tr("KestoArchive", "The readings of %1 were not added; they stay in the log file."), what);
-    if (const int status = OpenArchiveFor(consequence); status < 0)
-        return status;
     Insert insert;
-    const int status = insertAll(insert, downloads, logFile);
-    if (status < 0) {
-        const std::string reason = GetLastErrorText();
-        RollbackTransaction(Archive_db);
-        return ArchiveFailed(status, reason, consequence);
-    }
+    const int status = OnArchive(consequence, [&](std::string &reason) {
+        return insertAll(insert, downloads, logFile, reason);
+    });
+    if (status < 0)
+        return status;
     if (result != nullptr)
         *result = {insert.added, insert.readings - insert.added};
     return 0;

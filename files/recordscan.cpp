@@ -44,6 +44,10 @@ public:
         for (long pass = 0; pass < passes; ++pass)
             if (!runPass())
                 break; // nothing found: every later pass would find nothing either
+        const std::string_view rest(bytes_ + recordAt_,
+                                    static_cast<std::size_t>(size_ - recordAt_));
+        if (record_ > 0 && rest.find('\n') == std::string_view::npos)
+            into_.unended = record_;
     }
 
 private:
@@ -119,6 +123,7 @@ private:
             break;
         case kRecord:
             record_ = digits3(m + 2);
+            recordAt_ = m;
             if (slot() >= 0)
                 into_.found[slot()] = true;
             break;
@@ -169,6 +174,7 @@ private:
     DownloadScan &into_;
     long resume_ = 0;
     int record_ = 0;
+    long recordAt_ = 0; // where the last record number read lies
     Search searches_[kScans];
 };
 

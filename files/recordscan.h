@@ -16,6 +16,8 @@ struct DownloadScan {
     char form[kMaxRecords];  // 'W', 'G', 'N', or 0 unread
     bool found[kMaxRecords]; // a record of that number was read
     int announced;           // the header's count as written (0 to 999), 0 without one
+    int unended;             // number of the last record read when no line end follows its
+                             // "NO" yet (the rest of it may still be arriving), else 0
 };
 
 // Position of the first count marker ("ta:", as in "Data:") at or after

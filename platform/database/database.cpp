@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -64,12 +65,16 @@ int sqliteResult(const QString &native) {
 }
 
 // PostgreSQL names its errors by SQLSTATE: 55P03 a lock not granted within
-// lock_timeout, 40P01 a deadlock, class 08 a lost or refused connection,
-// XX001 and XX002 damaged data or index.
-int postgresResult(const QString &native) {
+// lock_timeout, 40P01 a deadlock, XX001 and XX002 damaged data or index.
+// Class 08 is a lost or refused connection, and 57P01 to 57P05 a session
+// the server ended (shut down, crashed, its keeper ended it, ...): either
+// way the connection is gone, and only a new one reaches the server again.
+// So is an error on a connection libpq no longer holds open, which often
+// comes without any SQLSTATE.
+int postgresResult(const QString &native, bool open) {
     if (native == QLatin1String("55P03") || native == QLatin1String("40P01"))
         return KESTO_ERR_IN_USE;
-    if (native.startsWith(QLatin1String("08")))
+    if (native.startsWith(QLatin1String("08")) || native.startsWith(QLatin1String("57P0")) || !open)
         return KESTO_ERR_CANNOT_OPEN;
     if (native == QLatin1String("XX001") || native == QLatin1String("XX002"))
         return KESTO_ERR_DAMAGED;
@@ -77,21 +82,35 @@ int postgresResult(const QString &native) {
 }
 
 // The database's own words, on one line: PostgreSQL's come as
-// "ERROR:  text\n(SQLSTATE)", libpq's connection failures on several lines.
-std::string wordsOf(const QSqlError &error) {
+// "ERROR:  text\n(SQLSTATE)" ("FATAL:" when it ends the session), libpq's
+// connection failures on several lines. A connection found closed may
+// bring none.
+std::string wordsOf(const QSqlError &error, bool open) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
     text = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (text.startsWith(QLatin1String("ERROR:")))
-        text = text.mid(6).trimmed();
+    for (const QLatin1String severity : {QLatin1String("ERROR:"), QLatin1String("FATAL:")})
+        if (text.startsWith(severity))
+            text = text.mid(severity.size()).trimmed();
+    if (text.isEmpty() && !open)
+        text = QCoreApplication::translate("KestoDatabase", "the connection to the server is lost");
     return text.toStdString();
 }
 
-// A connection string without its password, which no message may show.
+// A connection string without its password, which no message may show:
+// "password=..." of the keyword form, a URI's "user:...@" and its query's
+// "password=...". libpq ends a URI's user and password at the first '@'
+// or '/', and so does this.
 std::string shownServer(const std::string &where) {
-    static const std::regex password(R"((^|\s)password\s*=\s*('([^'\\]|\\.)*'|\S*))");
-    return "the archive server (" + std::regex_replace(where, password, "$1password=...") + ")";
+    static const std::regex keyword(R"((^|\s)password\s*=\s*('([^'\\]|\\.)*'|\S*))");
+    static const std::regex userinfo(R"(^(postgres(ql)?://[^@/:]*:)[^@/]*@)");
+    static const std::regex query(R"(([?&]password=)[^&]*)");
+    const std::string shown =
+        IsConnectionUri(where)
+            ? std::regex_replace(std::regex_replace(where, userinfo, "$1...@"), query, "$1...")
+            : std::regex_replace(where, keyword, "$1password=...");
+    return "the archive server (" + shown + ")";
 }
 
 // Whether `file`, when it holds anything, begins as every SQLite database
@@ -113,15 +132,80 @@ bool validKind(int kind) {
     return kind == KESTO_DB_SQLITE || kind == KESTO_DB_POSTGRESQL;
 }
 
-void configure(QSqlDatabase &db, int kind, const char *where, int lockWaitMs) {
-    if (kind == KESTO_DB_SQLITE) {
-        db.setDatabaseName(QString::fromUtf8(where));
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
-        return;
+// "<shown>: <why>" as the last error, with KESTO_ERR_CANNOT_OPEN.
+int cannotOpen(const std::string &shown, const QString &why) {
+    return failWith(KESTO_ERR_CANNOT_OPEN, shown + ": " + why.toStdString());
+}
+
+// A keyword's value as libpq reads it between quotes.
+QString quotedValue(const std::string &value) {
+    QString text = QString::fromStdString(value);
+    text.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("\\'"));
+    return u'\'' + text + u'\'';
+}
+
+// Qt's driver hands its connect options to libpq behind a space, and with
+// every ';' made a space: a URI, which libpq reads only as the whole string,
+// would never reach it as one, nor a password with a ';'. So the string is
+// read here and handed on as keywords, each value quoted. Qt quotes the
+// four it has setters for itself, ';' and all; any other value with a ';'
+// is refused, as it would reach the server changed. The program's own
+// connect_timeout comes first, since libpq takes a later keyword over it.
+int configureServer(QSqlDatabase &db, const char *where, const std::string &shown) {
+    Keywords keywords;
+    if (!ReadConnectionString(where, keywords))
+        return cannotOpen(shown, QCoreApplication::translate(
+                                     "KestoDatabase", "the connection string cannot be read: write "
+                                                      "keywords (host=... dbname=...) or a "
+                                                      "postgresql:// address"));
+    using Setter = void (QSqlDatabase::*)(const QString &);
+    static const std::map<std::string, Setter> setters = {
+        {"host", &QSqlDatabase::setHostName},
+        {"dbname", &QSqlDatabase::setDatabaseName},
+        {"user", &QSqlDatabase::setUserName},
+        {"password", &QSqlDatabase::setPassword}};
+    QString options = QStringLiteral("connect_timeout=3");
+    for (const auto &[name, value] : keywords) {
+        if (const auto setter = setters.find(name); setter != setters.end())
+            (db.*setter->second)(QString::fromStdString(value));
+        else if ((name + value).find(';') != std::string::npos)
+            return cannotOpen(shown, QCoreApplication::translate(
+                                         "KestoDatabase",
+                                         "the connection string's %1 holds a \";\", which Qt's "
+                                         "PostgreSQL driver would hand to the server as a space")
+                                         .arg(QString::fromStdString(name)));
+        else
+            options += u' ' + QString::fromStdString(name) + u'=' + quotedValue(value);
     }
-    // The driver hands its options to libpq as they are: later keywords win,
-    // so the caller's own connect_timeout replaces this one.
-    db.setConnectOptions(QStringLiteral("connect_timeout=3 ") + QString::fromUtf8(where));
+    db.setConnectOptions(options);
+    return 0;
+}
+
+int configure(QSqlDatabase &db, const Connection &entry, const char *where, int lockWaitMs) {
+    if (entry.kind == KESTO_DB_POSTGRESQL)
+        return configureServer(db, where, entry.shown);
+    db.setDatabaseName(QString::fromUtf8(where));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMs));
+    return 0;
+}
+
+// Adds Qt's connection for `entry` and opens it: 0, or the code with the
+// reason.
+int openConnection(const Connection &entry, const char *where, int lockWaitMs) {
+    const char *driver = entry.kind == KESTO_DB_SQLITE ? "QSQLITE" : "QPSQL";
+    QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(driver), entry.name);
+    if (!db.isValid())
+        return failWith(KESTO_ERR_SUPP, std::string("Qt's ") + driver +
+                                            " database driver is not installed (Debian "
+                                            "packages libqt6sql6-sqlite, libqt6sql6-psql)");
+    if (const int status = configure(db, entry, where, lockWaitMs); status < 0)
+        return status;
+    if (db.open())
+        return 0;
+    // A database that did not open cannot be opened, unless the driver's
+    // words say it is locked or damaged.
+    const int code = failOn(entry, db.lastError(), "opening");
+    return code == KESTO_ERR_FAIL ? failWith(KESTO_ERR_CANNOT_OPEN, GetLastErrorText()) : code;
 }
 
 // Write-ahead logging: a reader never waits for a writer. Each commit is
@@ -198,8 +282,11 @@ QSqlDatabase connection(const Connection &db) {
 
 int failOn(const Connection &db, const QSqlError &error, const char *doing) {
     const QString native = error.nativeErrorCode();
-    const int code = db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native);
-    const std::string words = wordsOf(error);
+    // Only a server's connection can go away; an SQLite file stays open.
+    const bool open = db.kind == KESTO_DB_SQLITE || connection(db).isOpen();
+    const int code =
+        db.kind == KESTO_DB_SQLITE ? sqliteResult(native) : postgresResult(native, open);
+    const std::string words = wordsOf(error, open);
     if (code == KESTO_ERR_IN_USE)
         return failWith(
             code, QCoreApplication::translate("KestoDatabase", "%1: locked by another program (%2)")
@@ -225,26 +312,10 @@ int OpenDatabase(int kind, const char *where, int lockWaitMs) {
                         damaged(entry.shown, QCoreApplication::translate("KestoDatabase",
                                                                          "not an SQLite database")
                                                  .toStdString()));
-    const char *driver = kind == KESTO_DB_SQLITE ? "QSQLITE" : "QPSQL";
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QLatin1String(driver), entry.name);
-        if (!db.isValid()) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(entry.name);
-            return failWith(KESTO_ERR_SUPP, std::string("Qt's ") + driver +
-                                                " database driver is not installed (Debian "
-                                                "packages libqt6sql6-sqlite, libqt6sql6-psql)");
-        }
-        configure(db, kind, where, lockWaitMs);
-        if (!db.open()) {
-            // A database that did not open cannot be opened, unless the
-            // driver's words say it is locked or damaged.
-            const int code = failOn(entry, db.lastError(), "opening");
-            const std::string reason = GetLastErrorText();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(entry.name);
-            return failWith(code == KESTO_ERR_FAIL ? KESTO_ERR_CANNOT_OPEN : code, reason);
-        }
+    if (const int status = openConnection(entry, where, lockWaitMs); status < 0) {
+        const std::string reason = GetLastErrorText();
+        QSqlDatabase::removeDatabase(entry.name);
+        return failWith(status, reason);
     }
     databases.emplace(handle, entry);
     const int status = kind == KESTO_DB_SQLITE ? prepareSqlite(handle, entry)

@@ -24,7 +24,8 @@
 // returns a negative code of status.h and leaves the reason, with the
 // database's own words, in GetLastErrorText(). Codes with a meaning of
 // their own here:
-//   KESTO_ERR_CANNOT_OPEN  the file cannot be made or opened, the server not reached
+//   KESTO_ERR_CANNOT_OPEN  the file cannot be made or opened, the server not reached or
+//                          its connection lost (a new one may reach it again)
 //   KESTO_ERR_IN_USE       another connection holds a lock for longer than the wait
 //   KESTO_ERR_DAMAGED      an SQLite file that is no database or fails its check
 //   KESTO_ERR_TOO_NEW      a schema of a version later than the caller knows
@@ -39,6 +40,8 @@
 enum DatabaseKind {
     KESTO_DB_SQLITE = 1,     // `where` is the file's path; it is made when missing
     KESTO_DB_POSTGRESQL = 2, // `where` is a libpq connection string: "host=... dbname=..."
+                             // or "postgresql://...", a ";" only in host, dbname, user
+                             // or password
 };
 
 // Opens the database and returns its handle.
@@ -97,7 +100,10 @@ struct SchemaStep {
 // had, each in a transaction of its own together with the new version
 // number, so that a failing step leaves the version before it. Returns the
 // version the database had (0 for an empty one); KESTO_ERR_TOO_NEW, with
-// nothing changed, when it has a later version than `count`.
+// nothing changed, when it has a later version than `count`. Programs
+// that bring one database up at once take the steps in turn, each under a
+// write lock from the version read under it: one makes a step, the others
+// find it made.
 int UpgradeSchema(int db, const SchemaStep *steps, int count);
 // The version a database has, 0 when it has none yet.
 int SchemaVersion(int db);

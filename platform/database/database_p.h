@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kesto::platform::database {
 
@@ -28,5 +30,14 @@ int firstValue(int db, const char *sql, long long *number, std::string *text);
 // The code and reason for `error` of `db`, `doing` what ("opening", ...),
 // kept as the last error; returns the code.
 int failOn(const Connection &db, const QSqlError &error, const char *doing);
+
+// The keywords a libpq connection string sets, in order, read as libpq
+// reads both its forms ("host=lab-db dbname=kesto",
+// "postgresql://lab-db/kesto"): values unquoted and unescaped, a URI's
+// parts percent-decoded. False when libpq could not read it.
+using Keywords = std::vector<std::pair<std::string, std::string>>;
+bool ReadConnectionString(const std::string &text, Keywords &keywords);
+// Whether `text` is the URI form, "postgresql://" or "postgres://...".
+bool IsConnectionUri(const std::string &text);
 
 } // namespace kesto::platform::database

@@ -31,13 +31,25 @@ int runStatements(int db, const SchemaStep &step) {
     return 0;
 }
 
-// Step `version` and the version number it reaches, as one transaction.
-// Step 1 also makes the version table, so that a failing first step leaves
-// the database as empty as it found it.
-int runStep(int db, const SchemaStep &step, int version) {
-    int status = BeginTransaction(db);
+// Begins a transaction that holds a write lock from its start, so that no
+// other program makes a step between this one's reading the version and
+// its writing the next: SQLite's immediate transaction, and on PostgreSQL
+// an advisory lock of the schema's own, as a fresh database has no table
+// to lock yet.
+int beginLocked(int db, int kind) {
+    if (kind == KESTO_DB_SQLITE)
+        return ExecuteSql(db, "BEGIN IMMEDIATE");
+    const int status = BeginTransaction(db);
     if (status < 0)
         return status;
+    return ExecuteSql(db, "SELECT pg_advisory_xact_lock(hashtext('kesto schema_version'))");
+}
+
+// Step `version` and the version number it reaches. Step 1 also makes the
+// version table, so that a failing first step leaves the database as empty
+// as it found it.
+int runStep(int db, const SchemaStep &step, int version) {
+    int status = 0;
     if (version == 1) {
         status = ExecuteSql(db, "CREATE TABLE schema_version (version INTEGER NOT NULL)");
         if (status >= 0)
@@ -46,15 +58,26 @@ int runStep(int db, const SchemaStep &step, int version) {
     if (status >= 0)
         status = runStatements(db, step);
     const std::string reached = "UPDATE schema_version SET version = " + std::to_string(version);
-    if (status >= 0)
-        status = ExecuteSql(db, reached.c_str());
+    return status < 0 ? status : ExecuteSql(db, reached.c_str());
+}
+
+// Under the write lock, the version as it is now and, unless another
+// program has brought it to `count` meanwhile, the step after it, as one
+// transaction. `version` becomes the version reached.
+int nextStep(int db, int kind, const SchemaStep *steps, int count, int &version) {
+    int status = beginLocked(db, kind);
+    const int found = status < 0 ? status : SchemaVersion(db);
+    status = found < 0 ? found : found < count ? runStep(db, steps[found], found + 1) : 0;
     if (status >= 0)
         status = CommitTransaction(db);
     if (status < 0) {
         const std::string reason = GetLastErrorText();
         RollbackTransaction(db);
-        return failWith(status, reason + " (schema step " + std::to_string(version) + ")");
+        const std::string step =
+            found < 0 ? "" : " (schema step " + std::to_string(found + 1) + ")";
+        return failWith(status, reason + step);
     }
+    version = found < count ? found + 1 : found;
     return 0;
 }
 
@@ -87,8 +110,9 @@ int UpgradeSchema(int db, const SchemaStep *steps, int count) {
                         find(db)->shown + " has schema version " + std::to_string(had) +
                             ", later than version " + std::to_string(count) +
                             " that this program knows: a later Kesto program wrote it");
-    for (int version = had + 1; version <= count; ++version)
-        if (const int status = runStep(db, steps[version - 1], version); status < 0)
+    const int kind = find(db)->kind;
+    for (int version = had; version < count;)
+        if (const int status = nextStep(db, kind, steps, count, version); status < 0)
             return status;
     return had;
 }

@@ -256,4 +256,53 @@ TEST_P(CutOff, AnImportCutOffLosesThatImportAndNothingBefore) {
     EXPECT_EQ(result.held, 0);
 }
 
+// Two programs that first open a fresh archive at once: the first makes its
+// tables, the second finds them made, and both add their readings.
+using FreshArchive = ArchiveTest;
+KESTO_ARCHIVE_BACKENDS(FreshArchive);
+
+long long lockWaiters(int server) {
+    const int waiting = PrepareStatement(
+        server, "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'");
+    long long sessions = 0;
+    if (waiting > 0 && RunStatement(waiting) == 0 && NextRow(waiting) == 1)
+        ColumnInt(waiting, 0, &sessions);
+    if (waiting > 0)
+        FreeStatement(waiting);
+    return sessions;
+}
+
+TEST_P(FreshArchive, TwoProgramsOpeningItAtOnceBothAddTheirReadings) {
+    WriteWholeFile("12-05-2026.txt", DownloadOf(30, "2026/12/05"));
+    WriteWholeFile("12-06-2026.txt", DownloadOf(50, "2026/12/06"));
+    // A first step begun and not committed holds both programs back until
+    // both wait for it, then gives way to them together.
+    const int holder = onServer() ? OpenDatabase(KESTO_DB_POSTGRESQL, connection_.c_str(), 0)
+                                  : OpenDatabase(KESTO_DB_SQLITE, location().c_str(), 0);
+    ASSERT_GT(holder, 0) << GetLastErrorText();
+    for (const char *sql : {onServer() ? "BEGIN" : "BEGIN IMMEDIATE",
+                            "CREATE TABLE schema_version (version INTEGER NOT NULL)"})
+        ASSERT_GE(ExecuteSql(holder, sql), 0) << GetLastErrorText();
+    ChildOptions quiet;
+    quiet.quiet = true;
+    const pid_t first = StartChild({KESTO_ARCHIVE_EXE, "12-05-2026.txt"}, quiet);
+    const pid_t second = StartChild({KESTO_ARCHIVE_EXE, "12-06-2026.txt"}, quiet);
+    // A server tells another session when both wait (the holder's own
+    // view of its sessions stays as its transaction first saw it); SQLite's
+    // wait gets a moment, well within the second the archive waits.
+    const int observer = onServer() ? OpenDatabase(KESTO_DB_POSTGRESQL, connection_.c_str(), 0) : 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (observer > 0 && lockWaiters(observer) < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (observer > 0)
+        CloseDatabase(observer);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    ASSERT_GE(ExecuteSql(holder, "ROLLBACK"), 0) << GetLastErrorText();
+    CloseDatabase(holder);
+    EXPECT_EQ(WaitChild(first, 10000), 0);
+    EXPECT_EQ(WaitChild(second, 10000), 0);
+    EXPECT_EQ(readingCount(), 80) << Archive_problem;
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "archive_fixture.h"
 
 #include "archive.h"
+#include "history.h"
 #include "programstate.h"
 
 #include "analyser_records.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -152,6 +154,64 @@ TEST_P(Importing, ADownloadAddedAsItCompletedIsHeldWhenItsLogIsImported) {
     EXPECT_EQ(result.held, 40);
 }
 
+std::vector<ArchivedReading> readingsOf(int day) {
+    std::vector<ArchivedReading> readings;
+    if (ArchivedReadings(day, day, readings) < 0)
+        ADD_FAILURE() << Archive_problem;
+    return readings;
+}
+
+// The program archives a download again on every read while the rest of its
+// last record arrives. Whatever had come of that record, the archive ends
+// up with the whole reading alone. Blank lines after the header move the
+// reader's passes so that one reaches the record at every length, down to
+// a record number cut short.
+TEST_P(Importing, ALastRecordStillArrivingIsAddedOnceWhole) {
+    const std::string date = "2026/12/06";
+    const std::string records = AnalyserRecord(1, "60.1", "Whole Bean", date, "09:00:01") +
+                                AnalyserRecord(12, "60.2", "Ground", date, "09:00:02");
+    const std::string last = AnalyserRecord(13, "105.3", "Whole Bean", date, "09:00:03");
+    const ArchivedReading whole{20261206, 90003, 1053, 'W', 13, "12-06-2026.txt", 1, 0};
+    ASSERT_EQ(OpenArchive(), 0) << Archive_problem;
+    for (const std::string &blank : {std::string(), std::string(52, ' ') + "\r\n"}) {
+        const std::string before = CountHeader("013") + blank + records;
+        for (std::size_t cut = 1; cut < last.size(); ++cut) {
+            SCOPED_TRACE(std::to_string(blank.size()) + " blank bytes, cut at " +
+                         std::to_string(cut));
+            ASSERT_GE(ExecuteSql(Archive_db, "DELETE FROM readings"), 0) << GetLastErrorText();
+            for (const std::string &bytes : {before + last.substr(0, cut), before + last}) {
+                ArchiveImport result{-1, -1};
+                ASSERT_EQ(ArchiveDownload("12-06-2026.txt", bytes.data(),
+                                          static_cast<long>(bytes.size()), 0, 1, &result),
+                          0)
+                    << Archive_problem;
+            }
+            const std::vector<ArchivedReading> readings = readingsOf(20261206);
+            ASSERT_EQ(readings.size(), 3u);
+            EXPECT_EQ(readings.back(), whole);
+        }
+    }
+}
+
+// A record whose form word was lost on the line but which ended is whole:
+// it is kept, with no form given, at the end of a download as anywhere.
+TEST_P(Importing, AWholeRecordWithoutItsFormIsKept) {
+    const std::string date = "2026/12/06";
+    const std::string download = CountHeader("002") +
+                                 AnalyserRecord(1, "60.1", "Whole Bean", date, "09:00:01") +
+                                 AnalyserRecord(2, "105.3", "W#ole Bean", date, "09:00:02");
+    ArchiveImport result{-1, -1};
+    ASSERT_EQ(ArchiveDownload("12-06-2026.txt", download.data(), static_cast<long>(download.size()),
+                              0, 1, &result),
+              0)
+        << Archive_problem;
+    EXPECT_EQ(result.added, 2);
+    const std::vector<ArchivedReading> readings = readingsOf(20261206);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings.back(),
+              (ArchivedReading{20261206, 90002, 1053, 'N', 2, "12-06-2026.txt", 1, 0}));
+}
+
 // Another program (a second Kesto, a backup) holds the archive for writing:
 // the import waits a moment, then says so and adds nothing; the log file
 // keeps the readings and the import can be done again later.
@@ -186,6 +246,55 @@ TEST_P(Importing, ALockedArchiveSaysSoAndTheImportCanBeDoneAgain) {
     EXPECT_EQ(result.added, 50);
     EXPECT_EQ(Archive_problem, "") << "a call that succeeds leaves no message behind";
     EXPECT_EQ(readingCount(), 80);
+}
+
+// A server drops connections when it restarts or its keeper ends them.
+using LostServer = ArchiveTest;
+INSTANTIATE_TEST_SUITE_P(Server, LostServer, testing::Values(Backend::kPostgres), BackendName);
+
+// Ends the archive's session from a second connection, as the server's
+// keeper does, and waits until it is gone.
+void endArchiveSession(const std::string &connection) {
+    long long pid = 0;
+    const int own = PrepareStatement(Archive_db, "SELECT pg_backend_pid()");
+    ASSERT_EQ(RunStatement(own), 0) << GetLastErrorText();
+    ASSERT_EQ(NextRow(own), 1);
+    ColumnInt(own, 0, &pid);
+    FreeStatement(own);
+    const int keeper = OpenDatabase(KESTO_DB_POSTGRESQL, connection.c_str(), 0);
+    ASSERT_GT(keeper, 0) << GetLastErrorText();
+    const std::string end = "SELECT pg_terminate_backend(" + std::to_string(pid) + ")";
+    EXPECT_GE(ExecuteSql(keeper, end.c_str()), 0) << GetLastErrorText();
+    const std::string alive =
+        "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid);
+    for (long long left = 1; left > 0;) {
+        const int count = PrepareStatement(keeper, alive.c_str());
+        ASSERT_EQ(RunStatement(count), 0) << GetLastErrorText();
+        ASSERT_EQ(NextRow(count), 1);
+        ColumnInt(count, 0, &left);
+        FreeStatement(count);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    CloseDatabase(keeper);
+}
+
+// The archive finds its connection gone only when it uses it: the call
+// that does reaches the server again and does its work there.
+TEST_P(LostServer, TheCallThatFindsItGoneReachesItAgain) {
+    WriteWholeFile("12-05-2026.txt", DownloadOf(30, "2026/12/05"));
+    WriteWholeFile("12-06-2026.txt", DownloadOf(50, "2026/12/06"));
+    ArchiveImport result{-1, -1};
+    ASSERT_EQ(ImportLogFile("12-05-2026.txt", &result), 0) << Archive_problem;
+
+    endArchiveSession(connection_);
+    EXPECT_EQ(ImportLogFile("12-06-2026.txt", &result), 0) << Archive_problem;
+    EXPECT_EQ(result.added, 50);
+    EXPECT_EQ(Archive_problem, "");
+
+    endArchiveSession(connection_);
+    std::vector<ArchivedReading> readings;
+    EXPECT_EQ(ArchivedReadings(20261205, 20261206, readings), 0) << Archive_problem;
+    EXPECT_EQ(readings.size(), 80u);
 }
 
 // A file where the archive should be, or a server that is not there: the
