@@ -231,6 +231,18 @@ Licencia: %4 (véase /usr/share/doc/kesto/copyright).</translation>
         <source>not an SQLite database</source>
         <translation>no es una base de datos SQLite</translation>
     </message>
+    <message>
+        <source>the connection to the server is lost</source>
+        <translation>se perdió la conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>the connection string cannot be read: write keywords (host=... dbname=...) or a postgresql:// address</source>
+        <translation>no se puede leer la cadena de conexión: escriba palabras clave (host=... dbname=...) o una dirección postgresql://</translation>
+    </message>
+    <message>
+        <source>the connection string&apos;s %1 holds a &quot;;&quot;, which Qt&apos;s PostgreSQL driver would hand to the server as a space</source>
+        <translation>el valor %1 de la cadena de conexión contiene un &quot;;&quot;, que el controlador PostgreSQL de Qt pasaría al servidor como un espacio</translation>
+    </message>
 </context>
 <context>
     <name>KestoDialogs</name>
