@@ -1,8 +1,8 @@
 // Takes the README's pictures of the panel: on a dark theme, in Spanish, and
 // the History page of a month. Run it under a display:
 //   KESTO_PICTURE=$PWD/docs/panel-dark.png xvfb-run -a build/tests/view/panel_picture
-//   KESTO_PICTURE=$PWD/docs/panel-es.png KESTO_PICTURE_LANGUAGE=es_ES \
-//       xvfb-run -a build/tests/view/panel_picture
+//   KESTO_PICTURE=$PWD/docs/panel-es.png KESTO_PICTURE_LANGUAGE=es_ES
+//       xvfb-run -a build/tests/view/panel_picture     (one command)
 //   KESTO_HISTORY_PICTURE=$PWD/docs/history.png xvfb-run -a build/tests/view/panel_picture
 // Not part of the suite: it only writes the pictures it is asked for.
 #include "history.h"
@@ -102,13 +102,14 @@ TEST_F(PanelPicture, TheHistoryOfAMonth) {
     ASSERT_EQ(SetFormTarget('W', 630, 25), 0);
     ASSERT_EQ(SetFormTarget('G', 550, 20), 0);
     ASSERT_EQ(PressControlForTesting(mainPanel, PANEL_REBUILD_ARCHIVE), 0);
+    // The days chosen as an operator chooses them, on the page.
+    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
     SetCtrlVal(mainPanel, PANEL_HISTORY_FROM, "2026-11-01");
     SetCtrlVal(mainPanel, PANEL_HISTORY_TO, "2026-11-30");
+    ASSERT_EQ(PressEnterForTesting(mainPanel, PANEL_HISTORY_TO), 0);
     SetCtrlVal(mainPanel, PANEL_LIMITS_FROM, "2026-11-01");
     SetCtrlVal(mainPanel, PANEL_LIMITS_TO, "2026-11-07");
-    ASSERT_EQ(TurnPageForTesting(mainPanel, PANEL_PAGES, 1), 0);
     ASSERT_EQ(PressEnterForTesting(mainPanel, PANEL_LIMITS_TO), 0);
-    ASSERT_EQ(PressEnterForTesting(mainPanel, PANEL_HISTORY_TO), 0);
     RunEventsUntilForTesting([] { return false; }, 300);
     EXPECT_TRUE(SavePanelPictureForTesting(mainPanel, path));
 }
