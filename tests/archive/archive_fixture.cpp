@@ -52,7 +52,11 @@ std::string ArchiveTest::location() const {
 long long ArchiveTest::readingCount() const {
     if (OpenArchive() < 0)
         return -1;
-    const int statement = PrepareStatement(Archive_db, "SELECT COUNT(*) FROM readings");
+    return CountOf(Archive_db, "SELECT COUNT(*) FROM readings");
+}
+
+long long CountOf(int db, const char *sql) {
+    const int statement = PrepareStatement(db, sql);
     long long count = -1;
     if (statement > 0 && RunStatement(statement) == 0 && NextRow(statement) == 1)
         ColumnInt(statement, 0, &count);

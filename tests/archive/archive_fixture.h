@@ -36,6 +36,11 @@ private:
 
 std::string BackendName(const testing::TestParamInfo<Backend> &info);
 
+// The one number a query gives on the database `db` (a count, a process
+// id), -1 when it cannot tell:
+//   CountOf(Archive_db, "SELECT COUNT(*) FROM readings")
+long long CountOf(int db, const char *sql);
+
 // Whether the operator's message, Archive_problem, says `words`:
 //   EXPECT_TRUE(ProblemSays("locked by another program"));
 testing::AssertionResult ProblemSays(const std::string &words);

@@ -149,12 +149,7 @@ TEST_P(LaterArchive, IsLeftAsItIs) {
                               : OpenDatabase(KESTO_DB_SQLITE, location().c_str(), 0);
     ASSERT_GT(db, 0) << GetLastErrorText();
     EXPECT_EQ(SchemaVersion(db), 99);
-    const int count = PrepareStatement(db, "SELECT COUNT(*) FROM readings");
-    long long readings = 0;
-    ASSERT_EQ(RunStatement(count), 0);
-    ASSERT_EQ(NextRow(count), 1);
-    ColumnInt(count, 0, &readings);
-    EXPECT_EQ(readings, 20);
+    EXPECT_EQ(CountOf(db, "SELECT COUNT(*) FROM readings"), 20);
     CloseDatabase(db);
 }
 
@@ -203,14 +198,8 @@ double processorSeconds(pid_t pid) {
 bool stalled(pid_t tool, int server) {
     if (server == 0)
         return processorSeconds(tool) >= 2.0;
-    const int waiting = PrepareStatement(
-        server, "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'");
-    long long sessions = 0;
-    if (waiting > 0 && RunStatement(waiting) == 0 && NextRow(waiting) == 1)
-        ColumnInt(waiting, 0, &sessions);
-    if (waiting > 0)
-        FreeStatement(waiting);
-    return sessions == 1;
+    return CountOf(server, "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep'") ==
+           1;
 }
 
 TEST_P(CutOff, AnImportCutOffLosesThatImportAndNothingBefore) {
@@ -262,14 +251,7 @@ using FreshArchive = ArchiveTest;
 KESTO_ARCHIVE_BACKENDS(FreshArchive);
 
 long long lockWaiters(int server) {
-    const int waiting = PrepareStatement(
-        server, "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'");
-    long long sessions = 0;
-    if (waiting > 0 && RunStatement(waiting) == 0 && NextRow(waiting) == 1)
-        ColumnInt(waiting, 0, &sessions);
-    if (waiting > 0)
-        FreeStatement(waiting);
-    return sessions;
+    return CountOf(server, "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'");
 }
 
 TEST_P(FreshArchive, TwoProgramsOpeningItAtOnceBothAddTheirReadings) {

@@ -255,24 +255,17 @@ INSTANTIATE_TEST_SUITE_P(Server, LostServer, testing::Values(Backend::kPostgres)
 // Ends the archive's session from a second connection, as the server's
 // keeper does, and waits until it is gone.
 void endArchiveSession(const std::string &connection) {
-    long long pid = 0;
-    const int own = PrepareStatement(Archive_db, "SELECT pg_backend_pid()");
-    ASSERT_EQ(RunStatement(own), 0) << GetLastErrorText();
-    ASSERT_EQ(NextRow(own), 1);
-    ColumnInt(own, 0, &pid);
-    FreeStatement(own);
+    const long long pid = CountOf(Archive_db, "SELECT pg_backend_pid()");
+    ASSERT_GT(pid, 0) << GetLastErrorText();
     const int keeper = OpenDatabase(KESTO_DB_POSTGRESQL, connection.c_str(), 0);
     ASSERT_GT(keeper, 0) << GetLastErrorText();
     const std::string end = "SELECT pg_terminate_backend(" + std::to_string(pid) + ")";
     EXPECT_GE(ExecuteSql(keeper, end.c_str()), 0) << GetLastErrorText();
     const std::string alive =
         "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = " + std::to_string(pid);
-    for (long long left = 1; left > 0;) {
-        const int count = PrepareStatement(keeper, alive.c_str());
-        ASSERT_EQ(RunStatement(count), 0) << GetLastErrorText();
-        ASSERT_EQ(NextRow(count), 1);
-        ColumnInt(count, 0, &left);
-        FreeStatement(count);
+    for (long long left = 1; left != 0;) {
+        left = CountOf(keeper, alive.c_str());
+        ASSERT_GE(left, 0) << GetLastErrorText();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     CloseDatabase(keeper);
