@@ -96,9 +96,10 @@ void ClearHistoryChart() {
     ClearGraph(mainPanel, PANEL_HISTORY_CHART);
 }
 
-void PlotHistory(const std::vector<ArchivedReading> &readings,
-                 const std::vector<DailyMean> &means) {
+void PlotHistory(const std::vector<ArchivedReading> &readings, const std::vector<DailyMean> &means,
+                 int fromDay, int toDay) {
     ClearHistoryChart();
+    SetChartXRange(mainPanel, PANEL_HISTORY_CHART, daySerial(fromDay), daySerial(toDay) + 1);
     plotBandsAndLimits();
     plotReadings(readings);
     plotMeans(means);

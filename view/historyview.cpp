@@ -179,7 +179,7 @@ int ShowHistory(DayRange shown, DayRange reference) {
         return status;
     }
     countOutside();
-    PlotHistory(readings, means);
+    PlotHistory(readings, means, shown.from, shown.to);
     SetTableCellSource(mainPanel, PANEL_HISTORY_READINGS, readingCell);
     SetTableRowCountKeeping(mainPanel, PANEL_HISTORY_READINGS, static_cast<int>(readings.size()),
                             0);

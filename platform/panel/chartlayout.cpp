@@ -55,6 +55,19 @@ double entryWidth(const LegendEntry &entry, const QFontMetrics &metrics) {
     return metrics.horizontalAdvance(entry.name) + kGap + legendIconWidth(entry) + 3 * kGap;
 }
 
+// `axis` cut to run from `low` to `high`, without its ticks beyond.
+AxisTicks within(const AxisTicks &axis, double low, double high) {
+    AxisTicks cut;
+    cut.low = low;
+    cut.high = high;
+    for (qsizetype i = 0; i < axis.at.size(); ++i)
+        if (axis.at[i] >= low && axis.at[i] <= high) {
+            cut.at.append(axis.at[i]);
+            cut.labels.append(axis.labels[i]);
+        }
+    return cut;
+}
+
 } // namespace
 
 Bounds dataBounds(const QList<ChartSeries> &series, const QList<ChartLevel> &levels) {
@@ -125,6 +138,8 @@ Frame layOut(const QRect &area, const QFontMetrics &metrics, const Bounds &bound
                                        std::max(2, width / (dateWidth + 3 * kGap)))
                        : numberTicks(bounds.leastX, bounds.mostX,
                                      std::max(2, width / kPixelsPerXTick), 1);
+    if (bounds.fixedX)
+        frame.x = within(frame.x, bounds.leastX, bounds.mostX);
     return frame;
 }
 

@@ -24,6 +24,7 @@ constexpr int kGap = 6; // between labels, titles and the frame
 struct Bounds {
     double leastX = 0, mostX = 0, leastY = 0, mostY = 0;
     bool empty = true;
+    bool fixedX = false; // x runs from leastX to mostX exactly, not to round ticks
 };
 
 // x from the points of every series; y from them and the levels. Values

@@ -203,6 +203,22 @@ QList<QList<LegendEntry>> ChartWidget::legend() const {
     return legendRows(legendOf(series_, levels_), fontMetrics(), areaOf(*this), dateAxis_);
 }
 
+Bounds ChartWidget::axisBounds() const {
+    Bounds b = dataBounds(series_, levels_);
+    if (!b.empty && xLow_ < xHigh_) {
+        b.leastX = xLow_;
+        b.mostX = xHigh_;
+        b.fixedX = true;
+    }
+    return b;
+}
+
+void ChartWidget::setXRange(double low, double high) {
+    xLow_ = low;
+    xHigh_ = high;
+    update();
+}
+
 // The frame the chart lays out for `bounds` at its present size and font.
 Frame ChartWidget::frame(const Bounds &bounds) const {
     return layOut(areaOf(*this), fontMetrics(), bounds, static_cast<int>(legend().size()),
@@ -253,7 +269,7 @@ void ChartWidget::addLevel(ChartLevel level) {
 void ChartWidget::replaceTail(int index, int keep, const QList<QPointF> &tail) {
     ChartSeries &one = series_[index];
     const bool hadPoints = !one.points.isEmpty();
-    const Bounds boundsBefore = dataBounds(series_, levels_);
+    const Bounds boundsBefore = axisBounds();
     const Frame before = frame(boundsBefore);
     const double ratio = devicePixelRatioF();
     QRegion dirty;
@@ -262,7 +278,7 @@ void ChartWidget::replaceTail(int index, int keep, const QList<QPointF> &tail) {
     one.points.resize(keep);
     one.points.append(tail);
     describe();
-    const Bounds boundsAfter = dataBounds(series_, levels_);
+    const Bounds boundsAfter = axisBounds();
     const Frame after = frame(boundsAfter);
     if (boundsBefore.empty || boundsAfter.empty || hadPoints == one.points.isEmpty() ||
         one.joined() || !(before == after)) {
@@ -278,7 +294,7 @@ void ChartWidget::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const Colours colours = coloursOf(palette());
     painter.fillRect(event->rect(), colours.base);
-    const Bounds bounds = dataBounds(series_, levels_);
+    const Bounds bounds = axisBounds();
     if (bounds.empty) {
         painter.setPen(palette().placeholderText().color());
         painter.drawText(rect(), Qt::AlignCenter, emptyText_);
@@ -311,16 +327,16 @@ void ChartWidget::changeEvent(QEvent *event) {
 }
 
 QPointF ChartWidget::pixelOf(const QPointF &point) const {
-    const Frame frame = this->frame(dataBounds(series_, levels_));
+    const Frame frame = this->frame(axisBounds());
     return {frame.toX(point.x()), frame.toY(point.y())};
 }
 
 QRectF ChartWidget::frameBox() const {
-    return frame(dataBounds(series_, levels_)).box;
+    return frame(axisBounds()).box;
 }
 
 QStringList ChartWidget::tickLabels(bool xAxis) const {
-    const Bounds bounds = dataBounds(series_, levels_);
+    const Bounds bounds = axisBounds();
     if (bounds.empty)
         return {};
     const Frame frame = this->frame(bounds);

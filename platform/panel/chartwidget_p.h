@@ -74,6 +74,9 @@ public:
     void addLevel(ChartLevel level);
     // A date axis for x (see chartdates_p.h) rather than a number axis.
     void setDateAxis(bool dates);
+    // x runs from `low` to `high` (low < high) whatever the points span, or
+    // fits the points again (low == high).
+    void setXRange(double low, double high);
     // Keeps the first `keep` points of series `index` and puts `tail` after
     // them; both must be in range.
     void replaceTail(int index, int keep, const QList<QPointF> &tail);
@@ -97,6 +100,8 @@ protected:
 private:
     // Brings the accessible description up to date with the series.
     void describe();
+    // What the axes span: the points and levels, x as fixed when it is.
+    Bounds axisBounds() const;
     // Where the parts go for `bounds` at the present size and font
     // (chartlayout_p.h).
     Frame frame(const Bounds &bounds) const;
@@ -105,6 +110,8 @@ private:
     QList<ChartSeries> series_;
     QList<ChartLevel> levels_;
     bool dateAxis_ = false;
+    double xLow_ = 0; // x fixed from xLow_ to xHigh_; equal, it fits the points
+    double xHigh_ = 0;
     QString xTitle_;
     QString yTitle_;
     QString emptyText_;

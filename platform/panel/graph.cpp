@@ -5,6 +5,7 @@
 #include "chartwidget_p.h"
 #include "eventloop_p.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -105,4 +106,14 @@ int PlotBand(int panel, int control, double yLow, double yHigh, int colour, cons
 
 int PlotHorizontalLine(int panel, int control, double y, int colour, const char *name) {
     return plotLevel(panel, control, {nameOf(name), y, y, colourOf(colour), false});
+}
+
+int SetChartXRange(int panel, int control, double xLow, double xHigh) {
+    ChartWidget *chart = nullptr;
+    if (const int status = findChart(panel, control, &chart); status < 0)
+        return status;
+    if (!std::isfinite(xLow) || !std::isfinite(xHigh))
+        return failWith(KESTO_ERR_ARG);
+    chart->setXRange(std::min(xLow, xHigh), std::max(xLow, xHigh));
+    return 0;
 }

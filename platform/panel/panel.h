@@ -198,15 +198,13 @@ int GetNumListItems(int panel, int control, int *count);
 //
 // Every series and level keeps its own style, colour and legend name; the
 // axes fit all points and levels plotted since the last clear, with round
-// tick steps. In the panel file a chart is a QWidget with "kind" = "chart",
-// and may carry its axis titles as "xTitle" and "yTitle" and, in
-// "emptyText", what it says while it has no points. With "xAxis" = "date"
-// x is a day as a spreadsheet counts them (days since 1899-12-30, the
-// fraction the time of day: 46083.5 is noon on 2026-03-02) and the ticks
-// are labelled with dates: days and weeks as 2026-03-02, months as 2026-03,
-// years as 2026, in steps that leave room for each label. A paint costs
-// little per point: each point is only mapped to a device pixel, and markers
-// and lines are drawn once per pixel they occupy, so a year of readings,
+// tick steps, unless SetChartXRange fixed x. In the panel file a chart is a QWidget with "kind" =
+// "chart", and may carry its axis titles as "xTitle" and "yTitle" and, in "emptyText", what it says
+// while it has no points. With "xAxis" = "date" x is a day as a spreadsheet counts them (days since
+// 1899-12-30, the fraction the time of day: 46083.5 is noon on 2026-03-02) and the ticks are
+// labelled with dates: days and weeks as 2026-03-02, months as 2026-03, years as 2026, in steps
+// that leave room for each label. A paint costs little per point: each point is only mapped to a
+// device pixel, and markers and lines are drawn once per pixel they occupy, so a year of readings,
 // some 650,000 points, paints in tens of milliseconds.
 //
 // Results as in panel.h: 0 on success, a negative code of status.h on failure.
@@ -240,6 +238,12 @@ int PlotBand(int panel, int control, double yLow, double yHigh, int colour, cons
 // named `name` in the legend (none for ""). KESTO_ERR_ARG when `y` is not a
 // finite number.
 int PlotHorizontalLine(int panel, int control, double y, int colour, const char *name);
+
+// Fixes the x axis to run from `xLow` to `xHigh` whatever the points span,
+// with the ticks of that span that fall inside it: a chart of chosen days
+// shows those days. Equal values let x fit the points again; ClearGraph
+// keeps the range. KESTO_ERR_ARG when a value is not a finite number.
+int SetChartXRange(int panel, int control, double xLow, double xHigh);
 
 // The number of points series `series` (from 1, in plotting order; bands and
 // lines are no series) holds, in `*points`; KESTO_ERR_ARG when the chart has

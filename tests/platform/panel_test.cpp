@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -233,6 +234,34 @@ TEST_F(HistoryChart, DateTicksFollowTheRange) {
         EXPECT_GE(pixel(c.first, 60).x, edges.left);
         EXPECT_LE(pixel(c.last, 65).x, edges.right);
     }
+}
+
+// A range of days fixed on the axis is what the frame spans, however few
+// of its days hold readings; its ticks are those of the range that fall
+// inside it, and a clear keeps it. Equal ends let the axis fit again.
+TEST_F(HistoryChart, AFixedRangeOfDaysIsWhatTheAxisSpans) {
+    // The data area lies a marker's radius inside the frame, so that a point
+    // at an end is drawn whole.
+    constexpr int kMarkerRoom = 6;
+    const double from = day(2026, 11, 1), until = day(2026, 12, 1);
+    ASSERT_EQ(SetChartXRange(panel_, kHistory, until, from), 0) << "either way round";
+    ASSERT_EQ(ClearGraph(panel_, kHistory), 0);
+    ASSERT_EQ(plot({day(2026, 11, 10, 9), day(2026, 11, 12, 9)}, {60, 65}, VAL_SOLID_CIRCLE,
+                   0x6b3e26, "Whole Bean"),
+              0);
+    ASSERT_EQ(PaintChartForTesting(panel_, kHistory, 600, 300).width, 600);
+    const Edges edges = frame();
+    EXPECT_NEAR(pixel(from, 60).x, edges.left, kMarkerRoom);
+    EXPECT_NEAR(pixel(until, 60).x, edges.right, kMarkerRoom);
+    const std::vector<std::string> labels = ChartTickLabelsForTesting(panel_, kHistory, true);
+    ASSERT_FALSE(labels.empty());
+    EXPECT_GE(labels.front(), "2026-11-01");
+    EXPECT_LE(labels.back(), "2026-12-01");
+
+    ASSERT_EQ(SetChartXRange(panel_, kHistory, 0, 0), 0);
+    EXPECT_EQ(ChartTickLabelsForTesting(panel_, kHistory, true).front(), "2026-11-10")
+        << "fitted to the readings again";
+    EXPECT_EQ(SetChartXRange(panel_, kHistory, from, std::nan("")), KESTO_ERR_ARG);
 }
 
 TEST_F(HistoryChart, ABandFillsBetweenItsValuesAcrossThePlotAndNowhereElse) {
