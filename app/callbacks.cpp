@@ -55,9 +55,11 @@ int thenShowWhatWasRead(int panel, int control, int event, void *callbackData, i
     RefreshMeasurementView();
     if (after == AfterRead::ShowAndOffer)
         offerWhatWasRead();
-    ArchiveCompletedDownload();
+    // A file read whole holds the answer's download, if it is the log in use.
     if (callback == Read_File)
         ArchiveReadFile();
+    else
+        ArchiveCompletedDownload();
     return result;
 }
 

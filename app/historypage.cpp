@@ -8,6 +8,7 @@
 #include "archive.h"
 #include "history.h"
 #include "programstate.h"
+#include "recordtext.h"
 
 #include "clockfiles.h"
 #include "panel.h"
@@ -70,7 +71,8 @@ bool archiveAtHand();
 // since looking makes no archive.
 void showPage() {
     if (!archiveAtHand()) {
-        ShowEmptyHistory({History_from, History_to});
+        ShowEmptyHistory();
+        RedrawMeasurementView();
         return;
     }
     ShowHistory({History_from, History_to}, {Limits_from, Limits_to});
@@ -144,11 +146,9 @@ void showTargets() {
             SetCtrlVal(mainPanel, c.tolerance, "");
             continue;
         }
-        std::snprintf(text, sizeof text, "%d.%d", target.targetTenths / 10,
-                      target.targetTenths % 10);
+        FormatValueCell(text, target.targetTenths);
         SetCtrlVal(mainPanel, c.target, text);
-        std::snprintf(text, sizeof text, "%d.%d", target.toleranceTenths / 10,
-                      target.toleranceTenths % 10);
+        FormatValueCell(text, target.toleranceTenths);
         SetCtrlVal(mainPanel, c.tolerance, text);
     }
 }
@@ -236,22 +236,23 @@ void StartHistory() {
     // A program that never measured makes no archive in its folder.
     if (!archiveAtHand())
         return;
+    // The target entries are filled when the page is turned to.
     if (LoadJudgement(Limits_from, Limits_to) < 0)
         tellArchiveProblem();
-    else
-        showTargets();
 }
 
 void ArchiveFolderChanged() {
     // The old archive's problem is not the new one's.
     pendingProblem.clear();
     ForgetJudgement();
+    if (pageShown()) {
+        showTargets();
+        showPage();
+        return;
+    }
     if (archiveAtHand() && LoadJudgement(Limits_from, Limits_to) < 0)
         tellArchiveProblem();
-    showTargets();
     RedrawMeasurementView();
-    if (pageShown())
-        showPage();
 }
 
 void ArchiveCompletedDownload() {

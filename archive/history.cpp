@@ -174,12 +174,8 @@ int ArchivedDailyMeans(int fromDay, int toDay, std::vector<DailyMean> &means) {
     return status < 0 ? status : 0;
 }
 
-int ArchivedControlLimits(char form, int fromDay, int toDay, ControlLimits *limits) {
-    if (!knownForm(form))
-        return unknownForm(form);
-    std::vector<FormStatistics> statistics;
-    if (const int status = ArchivedFormStatistics(fromDay, toDay, statistics); status < 0)
-        return status;
+int ControlLimitsOf(const std::vector<FormStatistics> &statistics, char form,
+                    ControlLimits *limits) {
     const auto found = std::find_if(statistics.begin(), statistics.end(),
                                     [form](const FormStatistics &s) { return s.form == form; });
     const FormStatistics s =
@@ -188,6 +184,15 @@ int ArchivedControlLimits(char form, int fromDay, int toDay, ControlLimits *limi
         *limits = {s.count, s.meanTenths, s.meanTenths - 3 * s.spreadTenths,
                    s.meanTenths + 3 * s.spreadTenths};
     return s.count > 1 ? 1 : 0;
+}
+
+int ArchivedControlLimits(char form, int fromDay, int toDay, ControlLimits *limits) {
+    if (!knownForm(form))
+        return unknownForm(form);
+    std::vector<FormStatistics> statistics;
+    if (const int status = ArchivedFormStatistics(fromDay, toDay, statistics); status < 0)
+        return status;
+    return ControlLimitsOf(statistics, form, limits);
 }
 
 int SetFormTarget(char form, int targetTenths, int toleranceTenths) {

@@ -20,6 +20,18 @@
 #include <string>
 #include <vector>
 
+// --- Days and times as the archive keeps them ----------------------------------
+
+// "2026-12-06" and "09:05:03", as the panel and the exports show them.
+std::string DayText(int day);
+std::string TimeText(int time);
+// The day as a spreadsheet counts it (days since 1899-12-30), and the time
+// as the fraction of a day it is: what a date cell and a time cell hold.
+double DaySerial(int day);
+double DayFraction(int time);
+// The day `count` days before `day`, by the civil calendar.
+int DaysBefore(int day, int count);
+
 struct ArchivedReading {
     int day;    // when it was taken, yyyymmdd
     int time;   // hhmmss
@@ -71,6 +83,9 @@ struct ControlLimits {
 // `fromDay` to `toDay` set: 1 with them in `limits`, 0 when fewer than two
 // readings leave no spread to set them by (the count is still given).
 int ArchivedControlLimits(char form, int fromDay, int toDay, ControlLimits *limits);
+// The same from the statistics of the reference range, read already.
+int ControlLimitsOf(const std::vector<FormStatistics> &statistics, char form,
+                    ControlLimits *limits);
 
 // --- Targets -----------------------------------------------------------------
 // A form's target value and tolerance are kept in the archive, beside the

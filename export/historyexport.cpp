@@ -11,10 +11,8 @@
 #include "panel.h"
 #include "panel_ids.h"
 #include "text.h"
-#include "typedentry.h"
 #include "xlswriter.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,18 +26,6 @@ void say(const std::string &text) {
     SetCtrlVal(mainPanel, PANEL_HISTORY_MESSAGE, text.c_str());
 }
 
-std::string dayText(int day) {
-    char text[16] = {};
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
-    return text;
-}
-
-std::string timeText(int time) {
-    char text[16] = {};
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time / 10000, time / 100 % 100, time % 100);
-    return text;
-}
-
 std::string valueText(int tenths) {
     char text[30] = {};
     FormatValueCell(text, tenths);
@@ -49,11 +35,8 @@ std::string valueText(int tenths) {
 // --- The workbook ---------------------------------------------------------------
 
 void addReadingRow(xls::Sheet &sheet, int row, const ArchivedReading &r) {
-    const double day = static_cast<double>(
-        kesto::platform::dateSerial(r.day / 10000, r.day / 100 % 100, r.day % 100));
-    const int seconds = r.time / 10000 * 3600 + r.time / 100 % 100 * 60 + r.time % 100;
-    sheet.cells.push_back(xls::numberCell(row, 0, day, {"yyyy-mm-dd"}));
-    sheet.cells.push_back(xls::numberCell(row, 1, seconds / 86400.0, {"hh:mm:ss"}));
+    sheet.cells.push_back(xls::numberCell(row, 0, DaySerial(r.day), {"yyyy-mm-dd"}));
+    sheet.cells.push_back(xls::numberCell(row, 1, DayFraction(r.time), {"hh:mm:ss"}));
     sheet.cells.push_back(xls::numberCell(row, 2, r.tenths / 10.0, {"0.0"}));
     sheet.cells.push_back(xls::textCell(row, 3, FormCellText(r.form)));
     sheet.cells.push_back(xls::textCell(row, 4, r.logFile));
@@ -94,7 +77,7 @@ std::string csvText(const std::vector<ArchivedReading> &readings) {
         text += std::string(column > 0 ? "," : "") + kHeadings[column];
     text += "\r\n";
     for (const ArchivedReading &r : readings)
-        text += dayText(r.day) + "," + timeText(r.time) + "," + valueText(r.tenths) + "," +
+        text += DayText(r.day) + "," + TimeText(r.time) + "," + valueText(r.tenths) + "," +
                 FormCellText(r.form) + "," + csvField(r.logFile) + "," +
                 std::to_string(r.download) + "," + std::to_string(r.record) + "\r\n";
     return text;
@@ -116,7 +99,7 @@ using Writer = bool (*)(const std::string &, const std::vector<ArchivedReading> 
 
 void exportRange(const char *extension, Writer write, bool sheetRows) {
     const std::string range =
-        Fill(Tr("KestoHistory", "%1 to %2"), dayText(History_from), dayText(History_to));
+        Fill(Tr("KestoHistory", "%1 to %2"), DayText(History_from), DayText(History_to));
     std::vector<ArchivedReading> readings;
     if (ArchivedReadings(History_from, History_to, readings) < 0) {
         say(Archive_problem);
@@ -157,7 +140,7 @@ void exportRange(const char *extension, Writer write, bool sheetRows) {
 } // namespace
 
 std::string HistoryExportPath(int fromDay, int toDay, const char *extension) {
-    const std::string name = "history " + dayText(fromDay) + " to " + dayText(toDay) + extension;
+    const std::string name = "history " + DayText(fromDay) + " to " + DayText(toDay) + extension;
     char path[kPathSize] = {};
     if (GetFullPath(name.c_str(), path) < 0)
         return {};

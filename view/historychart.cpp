@@ -8,7 +8,6 @@
 #include "panel.h"
 #include "panel_ids.h"
 #include "text.h"
-#include "typedentry.h"
 
 #include <string>
 
@@ -16,15 +15,9 @@ namespace {
 
 constexpr char kForms[] = {'W', 'G', 'N'};
 
-double daySerial(int day) {
-    return static_cast<double>(
-        kesto::platform::dateSerial(day / 10000, day / 100 % 100, day % 100));
-}
-
 // A reading's place on the date axis: its day and the time of day.
 double when(const ArchivedReading &r) {
-    const int seconds = r.time / 10000 * 3600 + r.time / 100 % 100 * 60 + r.time % 100;
-    return daySerial(r.day) + seconds / 86400.0;
+    return DaySerial(r.day) + DayFraction(r.time);
 }
 
 struct Series {
@@ -65,7 +58,7 @@ void plotMeans(const std::vector<DailyMean> &means) {
         Series line;
         for (const DailyMean &m : means)
             if (m.form == form)
-                line.add(daySerial(m.day) + 0.5, m.meanTenths / 10.0);
+                line.add(DaySerial(m.day) + 0.5, m.meanTenths / 10.0);
         plot(line, VAL_CONNECTED_LINE, FormPointLook(form).colour,
              Fill(Tr("KestoView", "%1, daily mean"), ShownFormName(form)));
     }
@@ -99,7 +92,7 @@ void ClearHistoryChart() {
 void PlotHistory(const std::vector<ArchivedReading> &readings, const std::vector<DailyMean> &means,
                  int fromDay, int toDay) {
     ClearHistoryChart();
-    SetChartXRange(mainPanel, PANEL_HISTORY_CHART, daySerial(fromDay), daySerial(toDay) + 1);
+    SetChartXRange(mainPanel, PANEL_HISTORY_CHART, DaySerial(fromDay), DaySerial(toDay) + 1);
     plotBandsAndLimits();
     plotReadings(readings);
     plotMeans(means);

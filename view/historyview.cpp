@@ -25,7 +25,6 @@ constexpr char kNotGiven[] = "\xE2\x80\x93"; // an en dash: no value to give
 
 // What the page shows, as of the last ShowHistory. The tables ask for a
 // cell's text only when they paint it.
-DayRange shownRange;
 std::vector<ArchivedReading> readings;
 std::vector<FormStatistics> statistics;
 std::vector<int> outsidePerForm; // beside statistics
@@ -43,10 +42,10 @@ const char *readingCell(int row, int column) {
     const ArchivedReading &r = readings[static_cast<std::size_t>(row - 1)];
     switch (column) {
     case kDateColumn:
-        Fmt(cellText, "%04d-%02d-%02d", r.day / 10000, r.day / 100 % 100, r.day % 100);
+        Fmt(cellText, "%s", DayText(r.day).c_str());
         return cellText;
     case kTimeColumn:
-        Fmt(cellText, "%02d:%02d:%02d", r.time / 10000, r.time / 100 % 100, r.time % 100);
+        Fmt(cellText, "%s", TimeText(r.time).c_str());
         return cellText;
     case kValueColumn:
         return tenthsText(r.tenths);
@@ -100,12 +99,11 @@ std::string valueText(double tenths) {
     return tenthsText(tenths);
 }
 
-int outsideLimits(char form) {
-    const ControlLimits &limits = JudgementOf(form).limits;
+// The readings of `form` shown that `judge` finds outside.
+int outsideBy(Verdict (*judge)(char, int), char form) {
     int outside = 0;
     for (const ArchivedReading &r : readings)
-        outside +=
-            r.form == form && (r.tenths < limits.lowerTenths || r.tenths > limits.upperTenths);
+        outside += r.form == form && judge(form, r.tenths) != Verdict::Inside;
     return outside;
 }
 
@@ -119,15 +117,14 @@ std::string judgementText(const FormStatistics &s) {
     std::string text;
     const FormJudgement &judgement = JudgementOf(s.form);
     if (judgement.hasBand) {
-        BandCount count{};
-        if (CountOutsideBand(s.form, shownRange.from, shownRange.to, judgement.band, &count) >= 0)
-            text += Fill(Tr("KestoView", "%1: %2"), ShownFormName(s.form), BandText(count)) + "\n";
+        const BandCount count{outsideBy(JudgeByBand, s.form), s.count, judgement.band};
+        text += Fill(Tr("KestoView", "%1: %2"), ShownFormName(s.form), BandText(count)) + "\n";
     }
     if (judgement.hasLimits) {
         const std::string outside =
             Fill(OneOrMany(s.count, Tr("KestoView", "%1 of 1 reading outside them"),
                            Tr("KestoView", "%1 of %2 readings outside them")),
-                 outsideLimits(s.form), s.count);
+                 outsideBy(JudgeByLimits, s.form), s.count);
         text += Fill(Tr("KestoView", "%1: control limits %2 to %3 (mean ± 3 SD of %4 readings); "
                                      "%5"),
                      ShownFormName(s.form), valueText(judgement.limits.lowerTenths),
@@ -172,7 +169,6 @@ int readArchive(DayRange shown, DayRange reference, std::vector<DailyMean> &mean
 } // namespace
 
 int ShowHistory(DayRange shown, DayRange reference) {
-    shownRange = shown;
     std::vector<DailyMean> means;
     if (const int status = readArchive(shown, reference, means); status < 0) {
         showNothing(Archive_problem.c_str());
@@ -190,15 +186,6 @@ int ShowHistory(DayRange shown, DayRange reference) {
     return 0;
 }
 
-void ShowEmptyHistory(DayRange shown) {
-    shownRange = shown;
+void ShowEmptyHistory() {
     showNothing(noReadingsText());
-}
-
-DayRange ShownHistoryRange() {
-    return shownRange;
-}
-
-int ShownHistoryReadings() {
-    return static_cast<int>(readings.size());
 }

@@ -17,8 +17,4 @@ struct DayRange {
 int ShowHistory(DayRange shown, DayRange reference);
 
 // Shows the page empty, for an archive that does not exist yet.
-void ShowEmptyHistory(DayRange shown);
-
-// The range last shown, and the number of readings in it.
-DayRange ShownHistoryRange();
-int ShownHistoryReadings();
+void ShowEmptyHistory();

@@ -4,6 +4,7 @@
 #include "text.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -52,16 +53,16 @@ void ForgetJudgement() {
 
 int LoadJudgement(int fromDay, int toDay) {
     ForgetJudgement();
+    std::vector<FormStatistics> reference; // both forms' limits from one query
+    if (const int status = ArchivedFormStatistics(fromDay, toDay, reference); status < 0)
+        return status;
     for (const char form : {'W', 'G'}) {
         FormJudgement &judgement = judgements[slotOf(form)];
         const int banded = GetFormTarget(form, &judgement.band);
         if (banded < 0)
             return banded;
         judgement.hasBand = banded == 1;
-        const int limited = ArchivedControlLimits(form, fromDay, toDay, &judgement.limits);
-        if (limited < 0)
-            return limited;
-        judgement.hasLimits = limited == 1;
+        judgement.hasLimits = ControlLimitsOf(reference, form, &judgement.limits) == 1;
         toShownTenths(judgement.limits);
     }
     return 0;
@@ -72,12 +73,14 @@ Verdict JudgeByBand(char form, int tenths) {
     return judgement.hasBand ? againstBand(judgement.band, tenths) : Verdict::Inside;
 }
 
+Verdict JudgeByLimits(char form, int tenths) {
+    const FormJudgement &judgement = JudgementOf(form);
+    return judgement.hasLimits ? againstLimits(judgement.limits, tenths) : Verdict::Inside;
+}
+
 Verdict Judge(char form, int tenths) {
     const Verdict byBand = JudgeByBand(form, tenths);
-    const FormJudgement &judgement = JudgementOf(form);
-    if (byBand != Verdict::Inside || !judgement.hasLimits)
-        return byBand;
-    return againstLimits(judgement.limits, tenths);
+    return byBand != Verdict::Inside ? byBand : JudgeByLimits(form, tenths);
 }
 
 const char *VerdictText(Verdict verdict) {

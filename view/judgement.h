@@ -36,6 +36,8 @@ void ForgetJudgement();
 Verdict Judge(char form, int tenths);
 // Against the band alone: what "outside 55.0 ± 3.0" counts.
 Verdict JudgeByBand(char form, int tenths);
+// Against the control limits alone: what "outside them" counts.
+Verdict JudgeByLimits(char form, int tenths);
 
 // "above" or "below" in the operator's language, "" inside.
 const char *VerdictText(Verdict verdict);
