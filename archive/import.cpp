@@ -4,6 +4,7 @@
 #include "archive_p.h"
 
 #include "downloads.h"
+#include "logfile.h"
 #include "programstate.h"
 #include "recordscan.h"
 #include "text.h"
@@ -143,8 +144,10 @@ int insertAll(Insert &insert, const std::vector<DownloadBytes> &downloads,
     return status;
 }
 
+// The archive names a reading's source as the data folder lists it, also
+// for the log file in use, whose name is held padded.
 std::string nameOf(const char *path) {
-    const std::string text = path == nullptr ? "" : path;
+    const std::string text = UnpaddedName(path == nullptr ? "" : path);
     const std::size_t slash = text.find_last_of('/');
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }

@@ -20,6 +20,12 @@
 // that can.
 #pragma once
 
+#include <string>
+
+// A log file's name or path as the file system knows it, without the spaces
+// Log_file_path pads it with.
+std::string UnpaddedName(const std::string &name);
+
 // The date and run a log file's name stands for: "12-06-2026II.txt" is run
 // 2 (0 to 3, the letters I) of day 20261206 (yyyymmdd). False for a name
 // (no folder) the program does not give its log files; the ending may be in

@@ -22,13 +22,6 @@
 
 namespace {
 
-std::string trimmedName(const std::string &name) {
-    std::string trimmed = name;
-    while (!trimmed.empty() && trimmed.back() == ' ')
-        trimmed.pop_back();
-    return trimmed;
-}
-
 // Appends one queued write; returns "" or the reason it failed.
 std::string writeToFile(const KeptLogWrite &write) {
     // Opening for appending creates a missing file and never truncates one.
@@ -56,10 +49,17 @@ std::string writeToFile(const KeptLogWrite &write) {
 void describeFailure(const KeptLogWrite &write, const std::string &reason) {
     Log_write_problem = Fill(Tr("KestoLog", "Cannot write the log file %1 (%2). %3 bytes are "
                                             "kept and will be written as soon as possible."),
-                             trimmedName(write.name), reason, LogFileBytesWaiting());
+                             UnpaddedName(write.name), reason, LogFileBytesWaiting());
 }
 
 } // namespace
+
+std::string UnpaddedName(const std::string &name) {
+    std::string trimmed = name;
+    while (!trimmed.empty() && trimmed.back() == ' ')
+        trimmed.pop_back();
+    return trimmed;
+}
 
 void queueLogWrite(const char *name, const char *bytes, int count) {
     if (!Log_writes_kept.empty() && Log_writes_kept.back().name == name) {

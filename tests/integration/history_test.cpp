@@ -81,6 +81,9 @@ TEST_F(History, TwoDaysOfDownloadsShowWithTheirMeansAndATargetBand) {
     std::vector<ArchivedReading> readings;
     ASSERT_EQ(ArchivedReadings(20261201, 20261206, readings), 0) << Archive_problem;
     ASSERT_EQ(readings.size(), 21u);
+    // Named by their log files as the folder shows them.
+    EXPECT_EQ(readings.front().logFile, "12-05-2026.txt");
+    EXPECT_EQ(readings.back().logFile, "12-06-2026.txt");
 
     // A target for whole beans: 52.0 and 61.5 lie outside 58.0 ± 3.0.
     int wholeBeans = 0;
