@@ -74,20 +74,30 @@ struct PixelGrid {
     }
 };
 
+// Data units to the device pixel a marker is snapped to: the one rule by
+// which markers are painted and the pixels they cover repainted.
+struct DeviceSnap {
+    double xScale, xOffset, yScale, yOffset;
+    DeviceSnap(const PixelMapping &map, double ratio)
+        : xScale(map.xScale * ratio), xOffset(map.xOffset * ratio + 0.5),
+          yScale(map.yScale * ratio), yOffset(map.yOffset * ratio + 0.5) {}
+    double x(double value) const { return std::floor(value * xScale + xOffset); }
+    double y(double value) const { return std::floor(value * yScale + yOffset); }
+};
+
 // Notes the cell of every point in `cells` (device pixels); false when no
 // point falls in one.
 bool markCells(PixelGrid &cells, const QList<QPointF> &points, const PixelMapping &map,
                double ratio) {
-    const double xScale = map.xScale * ratio, xOffset = map.xOffset * ratio + 0.5;
-    const double yScale = map.yScale * ratio, yOffset = map.yOffset * ratio + 0.5;
+    const DeviceSnap snap(map, ratio);
     const QRect &r = cells.rect;
     // Compared as doubles before any conversion, so that values far off the
     // grid (and NaN, which no comparison passes) are never made integers.
     const double left = r.left(), right = r.right() + 1.0, top = r.top(), bottom = r.bottom() + 1.0;
     bool any = false;
     for (const QPointF &p : points) {
-        const double x = std::floor(p.x() * xScale + xOffset);
-        const double y = std::floor(p.y() * yScale + yOffset);
+        const double x = snap.x(p.x());
+        const double y = snap.y(p.y());
         if (x >= left && x < right && y >= top && y < bottom) {
             cells.row(static_cast<int>(y))[static_cast<int>(x) - r.left()] = 1;
             any = true;
@@ -202,11 +212,8 @@ void drawMarker(QPainter &painter, const QPointF &c, int style, const QColor &co
 }
 
 QPointF markerCentre(const PixelMapping &map, const QPointF &point, double pixelRatio) {
-    const double x =
-        std::floor(point.x() * map.xScale * pixelRatio + map.xOffset * pixelRatio + 0.5);
-    const double y =
-        std::floor(point.y() * map.yScale * pixelRatio + map.yOffset * pixelRatio + 0.5);
-    return {x / pixelRatio, y / pixelRatio};
+    const DeviceSnap snap(map, pixelRatio);
+    return {snap.x(point.x()) / pixelRatio, snap.y(point.y()) / pixelRatio};
 }
 
 QRectF markerReach(const QPointF &centre) {

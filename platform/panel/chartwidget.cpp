@@ -221,8 +221,11 @@ void ChartWidget::setXRange(double low, double high) {
 
 // The frame the chart lays out for `bounds` at its present size and font.
 Frame ChartWidget::frame(const Bounds &bounds) const {
-    return layOut(areaOf(*this), fontMetrics(), bounds, static_cast<int>(legend().size()),
-                  dateAxis_);
+    return frame(bounds, static_cast<int>(legend().size()));
+}
+
+Frame ChartWidget::frame(const Bounds &bounds, int legendLines) const {
+    return layOut(areaOf(*this), fontMetrics(), bounds, legendLines, dateAxis_);
 }
 
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent) {
@@ -302,7 +305,9 @@ void ChartWidget::paintEvent(QPaintEvent *event) {
     }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect area = areaOf(*this);
-    const Frame frame = this->frame(bounds);
+    // The legend measures every name: laid out once for the frame and itself.
+    const QList<QList<LegendEntry>> legendLines = legend();
+    const Frame frame = this->frame(bounds, static_cast<int>(legendLines.size()));
     drawTicks(painter, frame, colours, true);
     drawTicks(painter, frame, colours, false);
     drawBands(painter, frame, levels_, colours);
@@ -316,7 +321,7 @@ void ChartWidget::paintEvent(QPaintEvent *event) {
     drawTitles(painter, frame, area, xTitle_, yTitle_);
     drawSeries(painter, frame, series_, colours, event->rect());
     drawLevelLines(painter, frame, levels_, colours);
-    drawLegend(painter, frame, legend(), colours);
+    drawLegend(painter, frame, legendLines, colours);
 }
 
 // Every colour comes from the palette: a new theme repaints the whole chart.

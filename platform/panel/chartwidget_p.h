@@ -105,6 +105,7 @@ private:
     // Where the parts go for `bounds` at the present size and font
     // (chartlayout_p.h).
     Frame frame(const Bounds &bounds) const;
+    Frame frame(const Bounds &bounds, int legendLines) const;
     QList<QList<LegendEntry>> legend() const;
 
     QList<ChartSeries> series_;
