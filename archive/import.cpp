@@ -32,8 +32,8 @@ struct DownloadBytes {
 // file's name, which comes from outside, is bound with the download's
 // number and start, once. Bound one value at a time, the readings cost Qt
 // SQL's binding (which names every position it binds) more than the
-// database's inserting: a year of logs took 4.7 s so, and takes 3.2 s this
-// way (bench/archive_bench.cpp).
+// database's inserting: a year of logs took 4.7 s so, and takes about 2.6 s
+// this way (bench/archive_bench.cpp).
 //
 //   INSERT INTO readings (...) SELECT column1, ..., ?, ?, ?
 //   FROM (VALUES (20261206, 90503, 653, 'W', 1), (...), ...) AS v WHERE 1 = 1
